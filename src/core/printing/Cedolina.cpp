@@ -337,16 +337,6 @@ std::array<std::string, 6> TestiRivenditore(const StatoStampa& st) {
   };
 }
 
-void StampaConQuoteDelSistema(Stato& s, const std::function<void()>& stampa) {
-  struct Ripristino {
-    Stato& s;
-    const std::int32_t quote = s.esecuzione.NumeroQuote;
-    ~Ripristino() { s.esecuzione.NumeroQuote = quote; }
-  } ripristino{s};
-  s.esecuzione.NumeroQuote = s.stampa.QuoteSistema;
-  if (stampa) stampa();
-}
-
 void StampaDelleSchedine(Stato& s, bool sulleSchedine, const std::function<void()>& stampa) {
   struct Ripristino {
     Stato& s;

@@ -16,10 +16,6 @@ struct Stato;
 struct StatoStampa;
 class RegistratorePagine;
 
-// The slip printing of the system in memory (stampa opens its window): the shares it prints
-// (NumeroQuote) are the system's (QuoteSistema) for the while; the current shares come back
-// afterwards, also when it fails.
-void StampaConQuoteDelSistema(Stato& s, const std::function<void()>& stampa);
 // A print of the slip printing window (stampa runs it): the listing's printer is the slip
 // printer for the while when the print goes straight to the slips (sulleSchedine), and whatever
 // the print chose, the listing's printer comes back afterwards, also when it fails.

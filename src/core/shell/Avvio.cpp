@@ -9,7 +9,6 @@ namespace zef {
 void PreparaStatoIniziale(Stato& s) {
   s.gioco.NumeriGioco = 48;
   s.sviluppo.CoperturaSistema = 100.0;
-  s.esecuzione.NumeroQuote = 1;
   s.sviluppo.DifferenzaColonne = 1;
   for (int i = 1; i <= 20; ++i)
     s.LettereQuadriAndOr[i] = std::string(1, static_cast<char>('A' + i - 1));

@@ -91,7 +91,6 @@ struct StatoEsecuzione {
   std::uint8_t CalcoloAnnullato = 0;
   std::int32_t CodiceAvviso = 0;
   std::string NomeSistema;
-  std::int32_t NumeroQuote = 1;
   std::int32_t GiocoExtra = 1;   // 2 = the extra-number game is played with the columns
   std::int16_t NumeriExtra = 0;  // extra numbers per column, 0 counts as 1
   std::string CostoSistema;

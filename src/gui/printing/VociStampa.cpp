@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QPageSetupDialog>
 
-#include "core/printing/Cedolina.h"
 #include "core/printing/FileDatiCedolina.h"
 #include "core/state/Stato.h"
 #include "gui/platform/DataBreve.h"
@@ -19,20 +18,10 @@ namespace zef::gui {
 
 bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine,
                         const std::optional<SistemaDaStampare>& sistema) {
-  Stato& s = principale.stato();
-  bool stampato = false;
-  auto apri = [&s, &principale, origine, &sistema, &stampato] {
-    ImpostaStampa w(s, &principale, origine, sistema);
-    if (w.Rifiutata()) return;
-    w.exec();
-    stampato = w.Stampato();
-  };
-  // A system handed over brings its own shares; the current one lends them for the while.
-  if (sistema)
-    apri();
-  else
-    StampaConQuoteDelSistema(s, apri);
-  return stampato;
+  ImpostaStampa w(principale.stato(), &principale, origine, sistema);
+  if (w.Rifiutata()) return false;
+  w.exec();
+  return w.Stampato();
 }
 
 void ApriTabulatoInMemoria(FinestraPrincipale& principale, QWidget* proprietario,

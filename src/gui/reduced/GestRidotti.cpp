@@ -193,10 +193,8 @@ GestRidotti::GestRidotti(FinestraPrincipale& principale)
   });
   connect(HScrNome, &QScrollBar::valueChanged, this,
           [this](int v) { LabNome->setText(QStringLiteral("N%1").arg(v)); });
-  connect(HScrQuoteS, &QScrollBar::valueChanged, this, [this](int v) {
-    Quotes->setText(QStringLiteral(" %1").arg(v));
-    s_.esecuzione.NumeroQuote = v;
-  });
+  connect(HScrQuoteS, &QScrollBar::valueChanged, this,
+          [this](int v) { Quotes->setText(QStringLiteral(" %1").arg(v)); });
   connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
           [this](int r, int, int, int) { SelezionaRiga(r); });
   connect(MSFGestioneS->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {

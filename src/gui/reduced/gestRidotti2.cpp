@@ -60,6 +60,14 @@ int Tw(int twip) { return twip / 15; }
 
 QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
+// The sistemino named in the state: it has no shares (its hand-off counts one), so neither has
+// its receipt.
+SistemaDaStampare SisteminoDaStampare(const Stato& s) {
+  SistemaDaStampare m = SistemaDaStampare::Corrente(s);
+  m.quote = 1;
+  return m;
+}
+
 }  // namespace
 
 gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
@@ -621,7 +629,7 @@ void gestRidotti2::Command1_Click(int indice) {
     case 6:
       StampaCedoline(true);
       {
-        InposCedolina w(s_, false, this);
+        InposCedolina w(s_, false, this, SisteminoDaStampare(s_));
         w.exec();
       }
       break;
@@ -986,11 +994,11 @@ void gestRidotti2::StampaCedoline(bool soloImposta) {
                     tempo =
                         QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
   // Only the sistemini recorded in the document: receipt and slips go together.
-  const std::size_t scritte = StampaCedoleSistemini(s_, sistemini_, sviluppati_, schedine_.size(),
-                                                    giorno, tempo, soloImposta, [this] {
-                                                      InposCedolina w(s_, true, this);
-                                                      return w.Stampata();
-                                                    });
+  const std::size_t scritte = StampaCedoleSistemini(
+      s_, sistemini_, sviluppati_, schedine_.size(), giorno, tempo, soloImposta, [this] {
+        InposCedolina w(s_, true, this, SisteminoDaStampare(s_));
+        return w.Stampata();
+      });
   if (soloImposta && scritte > 0) return;
   ScegliStampante(s_.stampa.StampanteSchedine);
 }

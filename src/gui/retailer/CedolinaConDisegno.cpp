@@ -541,7 +541,6 @@ void CedolinaConDisegno::VScQuote_Change() {
   LabQuota2->setText(QStringLiteral(" %1").arg(quote));
   p_.Quote = std::to_string(quote);
   if (LabQSana->text() == kCostoTotale) return;
-  s_.esecuzione.NumeroQuote = quote;
   const auto testo = TestoQuotaPiramide(s_.opzioni.CostoColonna, s_.esecuzione.GiocoExtra,
                                         ColonnePiramide_, quote);
   LabCosto->setText(testo ? QString::fromStdString(*testo) : LabQSana->text());

@@ -72,26 +72,6 @@ void Sistema(Stato& s) {
 
 }  // namespace
 
-// The window sees the system's shares; the current ones come back, also after a fault.
-TEST(Cedolina, StampaConQuoteDelSistema) {
-  for (const bool guasto : {false, true}) {
-    test::StatoInMemoria p;
-    p.s.esecuzione.NumeroQuote = 3;
-    p.s.stampa.QuoteSistema = 7;
-    int viste = 0;
-    const auto stampa = [&] {
-      viste = p.s.esecuzione.NumeroQuote;
-      if (guasto) throw std::runtime_error("guasto");
-    };
-    if (guasto)
-      EXPECT_THROW(StampaConQuoteDelSistema(p.s, stampa), std::runtime_error);
-    else
-      StampaConQuoteDelSistema(p.s, stampa);
-    EXPECT_EQ(viste, 7) << guasto;
-    EXPECT_EQ(p.s.esecuzione.NumeroQuote, 3) << guasto;
-  }
-}
-
 // Straight to the slips the print finds the slip printer as the listing's; the listing's printer
 // comes back whatever the print chose, also after a fault.
 TEST(Cedolina, StampaDelleSchedineRimetteLaStampanteDelTabulato) {

@@ -128,7 +128,6 @@ TEST(CaricaSistema, OgniValoreDellIntestazioneTornaDalFile) {
   p.s.sviluppo.CodiceGaranzia = 23;
   p.s.sviluppo.DifferenzaColonne = 3;
   p.s.stampa.QuoteSistema = 7;
-  p.s.esecuzione.NumeroQuote = 5;
   p.s.colonne.ColonneRidotte = 30;
   p.s.colonne.ColonneCondizionate = 84;
   p.s.sviluppo.TipoSviluppo = 2;
@@ -139,7 +138,6 @@ TEST(CaricaSistema, OgniValoreDellIntestazioneTornaDalFile) {
             " 23  2  3  7  30  84  0  30  30  2  61  0  0  0  0  0  0  0  0  0 \r\n");
   AzzeraPronostico(p.s);
   p.s.stampa.QuoteSistema = 4;
-  p.s.esecuzione.NumeroQuote = 3;
   ASSERT_TRUE(LeggiSistema(p.s, p.av));
   const auto& d = p.s.colonne;
   const auto& sv = p.s.sviluppo;
@@ -148,7 +146,6 @@ TEST(CaricaSistema, OgniValoreDellIntestazioneTornaDalFile) {
                 p.s.stampa.QuoteSistema, d.ColonneRidotte, d.ColonneCondizionate,
                 d.ColonneInMemoria, d.ColonneTotali, sv.TipoSviluppo, d.ColonneRappresentate}),
             (std::array<std::int64_t, 10>{23, 2, 3, 7, 30, 84, 30, 30, 2, 61}));
-  EXPECT_EQ(p.s.esecuzione.NumeroQuote, 3);  // the slips' own count is no part of the system
   // "Nuovo" leaves no shares behind.
   AzzeraPronostico(p.s);
   EXPECT_EQ(p.s.stampa.QuoteSistema, 0);

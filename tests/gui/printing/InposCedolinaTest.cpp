@@ -38,7 +38,7 @@ struct Ricevuta {
     Stato& s = p.s;
     s.gioco.NumeriGioco = 48;
     s.opzioni.CostoColonna = kUnitaValuta;
-    s.esecuzione.NumeroQuote = 4;
+    s.stampa.QuoteSistema = 4;
     s.esecuzione.NomeSistema = "prova";
     s.stampa.StampanteCedolina = "PDF";
     DatiCedolina d;
@@ -82,7 +82,7 @@ TEST(InposCedolina, TestiNumeriEQuote) {
   EXPECT_TRUE(test::Controllo<QLabel>(w, QStringLiteral("Label1"))->isHidden());
 
   // One share: no shares block, its four colour targets disabled.
-  r.p.s.esecuzione.NumeroQuote = 1;
+  r.p.s.stampa.QuoteSistema = 1;
   InposCedolina u(r.p.s, false);
   EXPECT_TRUE(test::Controllo<QWidget>(u, QStringLiteral("Frame4X"))->isHidden());
   for (int k = 0; k < 12; ++k)
@@ -100,7 +100,7 @@ TEST(InposCedolina, SistemaConsegnato) {
   for (const Caso& k : {Caso{4, 1}, Caso{1, 4}}) {
     SCOPED_TRACE(k.consegnate);
     Ricevuta r;
-    r.p.s.esecuzione.NumeroQuote = k.correnti;
+    r.p.s.stampa.QuoteSistema = k.correnti;
     SistemaDaStampare sistema = SistemaDaStampare::Corrente(r.p.s);
     sistema.nome = "pira";
     sistema.quote = k.consegnate;
@@ -112,7 +112,7 @@ TEST(InposCedolina, SistemaConsegnato) {
       EXPECT_EQ(Testo(w, QStringLiteral("LabCostoX")), QStringLiteral("€  21,00"));
     }
     EXPECT_EQ(r.p.s.esecuzione.NomeSistema, "prova");
-    EXPECT_EQ(r.p.s.esecuzione.NumeroQuote, k.correnti);
+    EXPECT_EQ(r.p.s.stampa.QuoteSistema, k.correnti);
   }
 }
 

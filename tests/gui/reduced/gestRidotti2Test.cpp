@@ -315,6 +315,39 @@ TEST(gestRidotti2, StampaSchedineECedoline) {
   gui::ImpostaFilePdf(QString());
 }
 
+// A sistemino has no shares: its receipt shows none, whatever shares another window left in the
+// current system.
+TEST(gestRidotti2, LaCedolinaNonHaLeQuoteDiAltri) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  StampaSuPdf(p);
+  p.s.stampa.QuoteSistema = 4;
+  std::vector<bool> conQuote;
+  QTimer chiudi;
+  QObject::connect(&chiudi, &QTimer::timeout, [&conQuote] {
+    if (auto* c = qobject_cast<gui::InposCedolina*>(QApplication::activeModalWidget())) {
+      conQuote.push_back(!Controllo<QWidget>(*c, QStringLiteral("Frame4X"))->isHidden());
+      static_cast<QDialog*>(c)->reject();
+    }
+  });
+  chiudi.start(10);
+  gestRidotti2 g(w);
+  g.show();
+  g.CalcSviluppo_Click(13);
+  const int r = Riga(g, QStringLiteral("R6N10F0G36"));
+  ASSERT_GE(r, 0);
+  g.CambiaRichiesta(r, 1);
+  p.avvisi.risposte = {1};
+  g.Command1[3]->click();
+  Controllo<QRadioButton>(g, QStringLiteral("OpCedola2"))->click();
+  p.avvisi.risposte = {1};
+  g.Command1[6]->click();
+  EXPECT_EQ(conQuote, std::vector<bool>{false});
+  EXPECT_EQ(p.s.stampa.QuoteSistema, 4);
+  gui::ImpostaFilePdf(QString());
+}
+
 // "Pronostico Cas. Statistico": random numbers and the frequency bands on the window's board,
 // the fixed numbers never touched.
 TEST(gestRidotti2, PronosticoCasualeEStatistico) {

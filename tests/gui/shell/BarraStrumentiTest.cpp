@@ -22,6 +22,7 @@
 #include "gui/forecast/Pronostico.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/printing/slips/ImpostaStampa.h"
+#include "gui/printing/slips/InposCedolina.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/PersonalizzaBarra.h"
@@ -331,14 +332,20 @@ TEST(BarraStrumenti, StampaSchedineConLeQuoteDelSistema) {
   b.Premi("SviluppaLeColonne");
   ASSERT_TRUE(b.Abilitato(16));
   b.p.s.stampa.QuoteSistema = 4;
-  b.p.s.esecuzione.NumeroQuote = 1;
-  int vista = 0;
-  AllApertura<gui::ImpostaStampa> finestra(
-      [&](gui::ImpostaStampa&) { vista = b.p.s.esecuzione.NumeroQuote; });
+  // The receipt reached from the print window counts the system's shares.
+  bool conQuote = false;
+  int ricevute = 0;
+  AllApertura<gui::ImpostaStampa> finestra([&](gui::ImpostaStampa& w) {
+    AllApertura<gui::InposCedolina> ricevuta([&](gui::InposCedolina& c) {
+      conQuote = !test::Controllo<QWidget>(c, QStringLiteral("Frame4X"))->isHidden();
+    });
+    w.PulsanteGiu[0]->click();
+    ricevute = ricevuta.aperture;
+  });
   b.Premi("StampaSchedine");
   EXPECT_EQ(finestra.aperture, 1);
-  EXPECT_EQ(vista, 4);
-  EXPECT_EQ(b.p.s.esecuzione.NumeroQuote, 1);
+  EXPECT_EQ(ricevute, 1);
+  EXPECT_TRUE(conQuote);
 }
 
 TEST(BarraStrumenti, ApriConAnnullaNonApreENonBloccaLaChiusura) {

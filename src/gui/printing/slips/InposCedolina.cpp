@@ -102,7 +102,7 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent,
       stato_(stato),
       diretta_(diretta),
       nomeSistema_(sistema ? sistema->nome : stato.esecuzione.NomeSistema),
-      quote_(sistema ? sistema->quote : stato.esecuzione.NumeroQuote) {
+      quote_(sistema ? sistema->quote : stato.stampa.QuoteSistema) {
   setObjectName(QStringLiteral("InposCedolina"));
   setWindowTitle(QStringLiteral("Anteprima Cedolina:"));
   setAttribute(Qt::WA_DeleteOnClose, false);

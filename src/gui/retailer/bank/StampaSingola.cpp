@@ -399,10 +399,8 @@ void StampaSingola::CostruisciGenerazione() {
   g->addLayout(pulsanti, 3, 0, 1, 3);
 
   // Limits.
-  connect(HScrQuoteS, &QScrollBar::valueChanged, this, [this](int v) {
-    Quotes->setText(Stampa(v));
-    s_.esecuzione.NumeroQuote = v;
-  });
+  connect(HScrQuoteS, &QScrollBar::valueChanged, this,
+          [this](int v) { Quotes->setText(Stampa(v)); });
   connect(HScrNumSched, &QScrollBar::valueChanged, this,
           [this](int v) { TexNumSched->setText(Stampa(v)); });
   auto costo = [this](QScrollBar* b, QLabel* l) {
@@ -869,9 +867,14 @@ void StampaSingola::StampaAnteprima_Click() {
   anteprima_->exec();
 }
 
+SistemaDaStampare StampaSingola::SistemaConLeQuote() const {
+  SistemaDaStampare sistema = SistemaDaStampare::Corrente(s_);
+  sistema.quote = HScrQuoteS->value();
+  return sistema;
+}
+
 bool StampaSingola::StampaCedolinaCarta() {
-  s_.esecuzione.NumeroQuote = HScrQuoteS->value();
-  InposCedolina w(s_, true, this);
+  InposCedolina w(s_, true, this, SistemaConLeQuote());
   return w.Stampata();
 }
 
@@ -919,9 +922,8 @@ void StampaSingola::ImpostaDisegno_Click() {
     }
     AccodaRegistro(s_, s_.opzioni.NumeroConcorso, *b);
   }
-  s_.esecuzione.NumeroQuote = HScrQuoteS->value();
   {
-    InposCedolina w(s_, false, this);
+    InposCedolina w(s_, false, this, SistemaConLeQuote());
     w.exec();
   }
   ScegliStampante(s_.stampa.StampanteSchedine);
@@ -1038,7 +1040,6 @@ bool StampaSingola::PuoChiudere() {
   if (!s_.stampa.SistemaInStampa.empty()) return false;
   MemorizzaPosizione(*this, s_, kPosizione);
   SalvaPronosticoFinestra(s_, pronostico_);
-  s_.esecuzione.NumeroQuote = HScrQuoteS->value();
   ScriviFileSicuro(s_.dati.Strato(), s_.dati.Percorso(kFileDatiCedolinaBanco), "");
   s_.stampa.StampaAnnullata = 0;
   anteprima_.reset();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/Casuale.h"
+#include "core/printing/SistemaDaStampare.h"
 #include "core/retailer/bank/ImpaginaBanco.h"
 #include "core/retailer/bank/PronosticoBanco.h"
 
@@ -96,6 +97,8 @@ class StampaSingola : public QDialog {
   bool StampaRiga(int riga, bool intero, bool chiediCarta = false);
   // "Cedolina Carta": the receipt of the hand-off file printed straight on the receipt printer.
   bool StampaCedolinaCarta();
+  // The current system with the shares of the window's slider, for its receipt.
+  SistemaDaStampare SistemaConLeQuote() const;
   bool ElencoVuoto();
   bool PuoChiudere();
   // The keys and clicks of the forecast and drawn-number boards.
