@@ -236,6 +236,16 @@ TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
   EXPECT_EQ(g.MSFGestioneS->item(r, 0)->text(), QStringLiteral("999"));
 }
 
+// The window shown, its development list filled (13), and one R6N10F0G36 asked for: that row,
+// or -1 when the list has none.
+int UnR6N10Richiesto(gestRidotti2& g) {
+  g.show();
+  g.CalcSviluppo_Click(13);
+  const int r = Riga(g, QStringLiteral("R6N10F0G36"));
+  if (r >= 0) g.CambiaRichiesta(r, 1);
+  return r;
+}
+
 // Printing the sistemini: slips, receipts (recorded or on paper), a reprint range, and the
 // print settings kept by the window.
 TEST(gestRidotti2, StampaSchedineECedoline) {
@@ -248,11 +258,8 @@ TEST(gestRidotti2, StampaSchedineECedoline) {
   ChiudiModali(chiudi, aperte);
   {
     gestRidotti2 g(w);
-    g.show();
-    g.CalcSviluppo_Click(13);
-    const int r = Riga(g, QStringLiteral("R6N10F0G36"));
+    const int r = UnR6N10Richiesto(g);
     ASSERT_GE(r, 0);
-    g.CambiaRichiesta(r, 1);
     g.CambiaRichiesta(r, 1);
     const int colonne = g.MSFGestioneS->item(r, 6)->text().toInt();
     const int schedine = static_cast<int>(ColonneDelleSchedine(colonne, 5, false).size());
@@ -333,11 +340,8 @@ TEST(gestRidotti2, LaCedolinaNonHaLeQuoteDiAltri) {
   });
   chiudi.start(10);
   gestRidotti2 g(w);
-  g.show();
-  g.CalcSviluppo_Click(13);
-  const int r = Riga(g, QStringLiteral("R6N10F0G36"));
+  const int r = UnR6N10Richiesto(g);
   ASSERT_GE(r, 0);
-  g.CambiaRichiesta(r, 1);
   p.avvisi.risposte = {1};
   g.Command1[3]->click();
   Controllo<QRadioButton>(g, QStringLiteral("OpCedola2"))->click();
