@@ -1,6 +1,7 @@
 #pragma once
 // What the system files hand between windows and procedures: the load and save flags, the code
-// of the reduced table looked up last, and the open mode of the systems manager.
+// the reduced lookup works on, the re-elaboration's count and the system whose columns did not
+// load.
 #include <cstdint>
 #include <string>
 
