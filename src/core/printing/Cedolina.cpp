@@ -337,16 +337,6 @@ std::array<std::string, 6> TestiRivenditore(const StatoStampa& st) {
   };
 }
 
-void StampaDelleSchedine(Stato& s, bool sulleSchedine, const std::function<void()>& stampa) {
-  struct Ripristino {
-    Stato& s;
-    const std::string tabulato = s.stampa.StampanteTabulato;
-    ~Ripristino() { s.stampa.StampanteTabulato = tabulato; }
-  } ripristino{s};
-  if (sulleSchedine) s.stampa.StampanteTabulato = s.stampa.StampanteSchedine;
-  if (stampa) stampa();
-}
-
 std::string TestoQuota(Valuta importo, std::int32_t quote) {
   if (quote <= 1 || importo <= 0) return {};
   const Valuta quota = ValutaDaNumero(static_cast<double>(importo) / kUnitaValuta / quote);

@@ -4,7 +4,6 @@
 // slip calibration in use so that it moves with it.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/base/Numeri.h"
@@ -15,11 +14,6 @@ namespace zef {
 struct Stato;
 struct StatoStampa;
 class RegistratorePagine;
-
-// A print of the slip printing window (stampa runs it): the listing's printer is the slip
-// printer for the while when the print goes straight to the slips (sulleSchedine), and whatever
-// the print chose, the listing's printer comes back afterwards, also when it fails.
-void StampaDelleSchedine(Stato& s, bool sulleSchedine, const std::function<void()>& stampa);
 
 // The cost of one share of the amount as the receipt writes it ("12,50", "7,00", ",50": two
 // decimals cut, not rounded, no 0 before the comma); empty without shares or without an amount.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "core/TestStato.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/RegistratorePagine.h"
@@ -71,29 +69,6 @@ void Sistema(Stato& s) {
 }
 
 }  // namespace
-
-// Straight to the slips the print finds the slip printer as the listing's; the listing's printer
-// comes back whatever the print chose, also after a fault.
-TEST(Cedolina, StampaDelleSchedineRimetteLaStampanteDelTabulato) {
-  for (const bool sulleSchedine : {false, true})
-    for (const bool guasto : {false, true}) {
-      test::StatoInMemoria p;
-      p.s.stampa.StampanteTabulato = "tabulato";
-      p.s.stampa.StampanteSchedine = "schedine";
-      std::string vista;
-      const auto stampa = [&] {
-        vista = p.s.stampa.StampanteTabulato;
-        p.s.stampa.StampanteTabulato = "scelta nella stampa";
-        if (guasto) throw std::runtime_error("guasto");
-      };
-      if (guasto)
-        EXPECT_THROW(StampaDelleSchedine(p.s, sulleSchedine, stampa), std::runtime_error);
-      else
-        StampaDelleSchedine(p.s, sulleSchedine, stampa);
-      EXPECT_EQ(vista, sulleSchedine ? "schedine" : "tabulato") << sulleSchedine << guasto;
-      EXPECT_EQ(p.s.stampa.StampanteTabulato, "tabulato") << sulleSchedine << guasto;
-    }
-}
 
 TEST(Cedolina, TestoQuota) {
   struct Caso {
