@@ -587,7 +587,7 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
 
 void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
                               const std::array<std::uint8_t, 91>& stati, std::int64_t colonne,
-                              std::int32_t origineH, std::int32_t origineV) {
+                              std::int32_t origineH, std::int32_t origineV, std::int32_t quote) {
   std::int32_t giocati = 0, fisse = 0;
   std::string elencoFisse;
   for (std::size_t n = 1; n <= 90; ++n) {
@@ -599,7 +599,6 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
   }
   CalcolaCostoSistema(s, colonne);
   const std::string costo = "€ " + s.esecuzione.CostoSistema;
-  const std::int32_t quote = s.stampa.QuoteSistema;
   Valuta importo = 0;
   if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
   const std::string quota = TestoQuota(importo, quote);

@@ -432,7 +432,7 @@ TEST(Cedolina, PaginaDelSistemino) {
     test::StatoDiProva p;
     Prepara(p.s);
     Documento d;
-    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000);
+    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000, 1);
     EXPECT_EQ(d.r.Pages(), 2);
     EXPECT_EQ(p.s.esecuzione.CostoSistema, "10,00");
     const auto t = Testi(d.Pagina(1));
@@ -463,11 +463,10 @@ TEST(Cedolina, PaginaDelSistemino) {
     test::StatoDiProva p;
     Prepara(p.s);
     p.s.opzioni.TaraturaStampante = 1;
-    p.s.stampa.QuoteSistema = 3;
     auto senzaFisse = stati;
     for (int n : {3, 15, 27}) senzaFisse[static_cast<std::size_t>(n)] = 1;
     Documento d;
-    DisegnaCedolinaSistemino(p.s, d.r, senzaFisse, 10, 3000, 1000);
+    DisegnaCedolinaSistemino(p.s, d.r, senzaFisse, 10, 3000, 1000, 3);
     const auto t = Testi(d.Pagina(1));
     for (const auto& x : t) EXPECT_EQ(x.angolo, 900) << x.testo;
     EXPECT_EQ(*Cerca(t, "3,33"),
@@ -484,10 +483,9 @@ TEST(Cedolina, PaginaDelSistemino) {
     // Upright with shares: across from value 1; a stop keeps the page open.
     test::StatoDiProva p;
     Prepara(p.s);
-    p.s.stampa.QuoteSistema = 2;
     p.s.stampa.ArrestoStampa = 1;
     Documento d;
-    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000);
+    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000, 2);
     EXPECT_EQ(d.r.Pages(), 1);
     EXPECT_EQ(Cerca(Testi(d.Pagina(1)), "----- =")->x, 3000 - 200);
   }
@@ -511,7 +509,7 @@ TEST(Cedolina, CalibrazioneAZeroRestaSullaCarta) {
         if (tipo == Banco)
           StampaRiepilogoSistema(p.s, d.r, 10, 0, 0, "Ridotto", 9, 0, segni, quote);
         else if (tipo == Sistemino)
-          DisegnaCedolinaSistemino(p.s, d.r, segni, 10, 0, 0);
+          DisegnaCedolinaSistemino(p.s, d.r, segni, 10, 0, 0, quote);
         else
           DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 0, 0, d.r);
         int cornici = 0;
