@@ -335,16 +335,6 @@ bool VerificaCapacitaSchema(Stato& s) {
   return false;
 }
 
-void QuoteSulloSchema(Stato& s, std::int64_t colonne, const std::function<void()>& apri) {
-  struct Ripristino {
-    Stato& s;
-    const std::int64_t salvate = s.colonne.ColonneRidotte;
-    ~Ripristino() { s.colonne.ColonneRidotte = salvate; }
-  } ripristino{s};
-  s.colonne.ColonneRidotte = colonne;
-  if (apri) apri();
-}
-
 bool UscitaSchema(Stato& s, const std::function<void()>& uscita) {
   if (!VerificaCapacitaSchema(s)) return false;
   const std::string nomeSistema = s.esecuzione.NomeSistema;

@@ -98,9 +98,6 @@ bool VerificaCapacitaSchema(Stato& s);
 // scheme's system under the scheme's name. The name comes back afterwards and the slips' marker
 // of a scheme is cleared. Nothing happens after the capacity notice (false).
 bool UscitaSchema(Stato& s, const std::function<void()>& uscita);
-// The shares dialog on the scheme's columns (apri opens it): they are the count of the reduced
-// columns for the while; the count in memory comes back afterwards, also when it fails.
-void QuoteSulloSchema(Stato& s, std::int64_t colonne, const std::function<void()>& apri);
 
 // --- texts the window shows and the printouts repeat ---
 // The totals per kind (LabSistemi 1..5): "12 Sist. Orizzontali:", "12 Sist. Verticali:",

@@ -59,8 +59,9 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
     s.esecuzione.NomeSistema = v.nome;
     s.calcolo.DescrizioneSistema = GaranziaCodice(v.codice);
     const auto colonne = static_cast<std::int64_t>(v.colonne.size());
+    // A sistemino has no shares, as its receipt window says: the current system's stay out.
     DisegnaCedolinaSistemino(s, doc, sistemini[i].stati, colonne, imp.taratura.MargineAlto,
-                             imp.taratura.MargineSinistro);
+                             imp.taratura.MargineSinistro, 1);
     s.stampa.SistemaInStampa = v.nome;
     const std::vector<std::int32_t> schede = ColonneDelleSchedine(colonne, perSchedina, propria);
     std::size_t j = 0;

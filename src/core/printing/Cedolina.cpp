@@ -337,16 +337,6 @@ std::array<std::string, 6> TestiRivenditore(const StatoStampa& st) {
   };
 }
 
-void StampaDelleSchedine(Stato& s, bool sulleSchedine, const std::function<void()>& stampa) {
-  struct Ripristino {
-    Stato& s;
-    const std::string tabulato = s.stampa.StampanteTabulato;
-    ~Ripristino() { s.stampa.StampanteTabulato = tabulato; }
-  } ripristino{s};
-  if (sulleSchedine) s.stampa.StampanteTabulato = s.stampa.StampanteSchedine;
-  if (stampa) stampa();
-}
-
 std::string TestoQuota(Valuta importo, std::int32_t quote) {
   if (quote <= 1 || importo <= 0) return {};
   const Valuta quota = ValutaDaNumero(static_cast<double>(importo) / kUnitaValuta / quote);
@@ -597,7 +587,7 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
 
 void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
                               const std::array<std::uint8_t, 91>& stati, std::int64_t colonne,
-                              std::int32_t origineH, std::int32_t origineV) {
+                              std::int32_t origineH, std::int32_t origineV, std::int32_t quote) {
   std::int32_t giocati = 0, fisse = 0;
   std::string elencoFisse;
   for (std::size_t n = 1; n <= 90; ++n) {
@@ -609,7 +599,6 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
   }
   CalcolaCostoSistema(s, colonne);
   const std::string costo = "€ " + s.esecuzione.CostoSistema;
-  const std::int32_t quote = s.stampa.QuoteSistema;
   Valuta importo = 0;
   if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
   const std::string quota = TestoQuota(importo, quote);

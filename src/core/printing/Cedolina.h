@@ -4,7 +4,6 @@
 // slip calibration in use so that it moves with it.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/base/Numeri.h"
@@ -15,11 +14,6 @@ namespace zef {
 struct Stato;
 struct StatoStampa;
 class RegistratorePagine;
-
-// A print of the slip printing window (stampa runs it): the listing's printer is the slip
-// printer for the while when the print goes straight to the slips (sulleSchedine), and whatever
-// the print chose, the listing's printer comes back afterwards, also when it fails.
-void StampaDelleSchedine(Stato& s, bool sulleSchedine, const std::function<void()>& stampa);
 
 // The cost of one share of the amount as the receipt writes it ("12,50", "7,00", ",50": two
 // decimals cut, not rounded, no 0 before the comma); empty without shares or without an amount.
@@ -48,7 +42,8 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
                             std::int32_t numeri, std::int32_t fisse,
                             const std::array<std::uint8_t, 91>& segni, std::int32_t quote);
 
-// The receipt page of one automatic sistemino before its slips: cost (or one share as a fraction),
+// The receipt page of one automatic sistemino before its slips: cost (or, above one share of
+// quote, one share as a fraction),
 // the guarantee in DescrizioneSistema, counts, fixed numbers, NomeSistema, the program's line and
 // the shop header, the board of the numbers 1..90 (stati: 0 out, 1 played, 2 fixed) and a thick
 // frame round it. origineH and origineV are values 1 and 2 of the slip calibration; upright with
@@ -57,6 +52,6 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
 // the sistemino's cost.
 void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
                               const std::array<std::uint8_t, 91>& stati, std::int64_t colonne,
-                              std::int32_t origineH, std::int32_t origineV);
+                              std::int32_t origineH, std::int32_t origineV, std::int32_t quote);
 
 }  // namespace zef

@@ -29,7 +29,7 @@ Valuta DividiPari(Valuta a, std::int64_t b) {
 
 }  // namespace
 
-Valuta CostoDaDividere(Stato& s, int numeriInGioco, std::string* testo) {
+Valuta CostoDaDividere(Stato& s, int numeriInGioco, std::string* testo, std::int64_t colonne) {
   const Valuta prezzo = s.opzioni.CostoColonna;
   // Fewer than six numbers make no column (the table holds 1 there for other readers).
   const int n = numeriInGioco < 6 || numeriInGioco > 90 ? 0 : numeriInGioco;
@@ -37,10 +37,10 @@ Valuta CostoDaDividere(Stato& s, int numeriInGioco, std::string* testo) {
   Valuta costo = Prodotto(prezzo, integrali);
   if (testo) *testo = TestoCostoSistema(s, integrali);
   const DepositoColonne& d = s.colonne;
-  for (std::int64_t colonne : {d.ColonneCondizionate, d.ColonneRidotte}) {
-    if (colonne <= 0) continue;
-    CalcolaCostoSistema(s, colonne);
-    costo = Prodotto(prezzo, colonne);
+  for (std::int64_t quante : {d.ColonneCondizionate, d.ColonneRidotte, colonne}) {
+    if (quante <= 0) continue;
+    CalcolaCostoSistema(s, quante);
+    costo = Prodotto(prezzo, quante);
     if (testo) *testo = s.esecuzione.CostoSistema;
   }
   return costo;

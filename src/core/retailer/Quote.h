@@ -16,7 +16,9 @@ struct Stato;
 // columns, or the reduced columns (the later one wins). Writes the cost text CostoSistema of the
 // count it used; the extra-number charge is in the text only, never in the divided cost. With
 // testo, the cost text of the count it used (the integral one is not stored in CostoSistema).
-Valuta CostoDaDividere(Stato& s, int numeriInGioco, std::string* testo = nullptr);
+// colonne > 0 is a count the caller hands (the crossword's scheme), which wins over the others.
+Valuta CostoDaDividere(Stato& s, int numeriInGioco, std::string* testo = nullptr,
+                       std::int64_t colonne = 0);
 
 // One share of the cost, rounded half to even on the ten-thousandth; nullopt for no share.
 std::optional<Valuta> QuotaSingola(Valuta costo, std::int64_t quote);

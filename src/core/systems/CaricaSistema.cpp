@@ -212,7 +212,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   return true;
 }
 
-bool SalvaSistema(Stato& s, Avanzamento& av) {
+bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
   if (LavoroInCorso(s)) return false;
   const std::string& nome = s.esecuzione.NomeSistema;
   if (nome == "archivio") {
@@ -235,7 +235,7 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
     AvvisoSistemaManomesso(s);
     return false;
   }
-  const bool salvaColonne = s.opzioni.SalvaColonne == 1;
+  const bool salvaColonne = conColonne || s.opzioni.SalvaColonne == 1;
   bool colonneScritte = false;
   const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
   const auto sse = s.dati.Percorso("kvz/" + nome + ".sse");

@@ -25,8 +25,9 @@ bool LeggiSistema(Stato& s, Avanzamento& av);
 // Saves the current system under NomeSistema: the columns file first (when columns are loaded and
 // the option asks for them), then the settings file, each through a temporary file. The name
 // "archivio" is refused. A failure shows its notice, keeps the system in memory and the old files
-// on disk, and answers false; a cancelled columns save answers false too.
-bool SalvaSistema(Stato& s, Avanzamento& av);
+// on disk, and answers false; a cancelled columns save answers false too. conColonne: the
+// columns go with it whatever the option says (a system imported from text).
+bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne = false);
 
 // Asks whether to save an unsaved system, and saves it through av when asked to. Returns true
 // when the caller must not go on ("Annulla", or the question closed with its close box); a failed

@@ -44,6 +44,7 @@
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Suggerimento.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/retailer/Quote.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 
@@ -1125,8 +1126,8 @@ bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
 
 void Cruciverba::ComandoQuote() {
   const std::int64_t n = InteroPari(ValoreIniziale(Label1[0]->text().mid(10, 25).toStdString()));
-  if (n > 0)
-    QuoteSulloSchema(s_, n, [this] { principale_.Comandi().ApriFinestra(comando::Quote, this); });
+  // The scheme's columns are divided, not the system in memory.
+  if (n > 0) ApriQuote(s_, this, n);
   // The bar shows the shares the dialog set; its own handler would cut a count above 1000.
   const QSignalBlocker fermo(HScrQuota);
   HScrQuota->setValue(std::clamp(s_.stampa.QuoteSistema, 1, 1000));

@@ -14,9 +14,6 @@ void CollegaComandiQuotePiramidi(FinestraPrincipale& w) {
   // The toolbar button and the "Utilità" entry open the one dialog.
   for (ChiaveComando k : {comando::Quote, comando::DividiInQuote})
     c.Collega(k, &w, [&w] { ApriQuote(w.stato(), &w); });
-  c.CollegaFinestra(comando::Quote, &w, [&w](QWidget* proprietario) {
-    ApriQuote(w.stato(), proprietario ? proprietario : &w);
-  });
   c.Collega(comando::Partecipanti, &w, [&w] { ApriDatiClienti(w.stato(), &w); });
   c.Collega(comando::CedolinaConDis, &w, [&w] { ApriCedolinaConDisegno(w); });
   c.Collega(comando::Montepremi, &w, [&w] { ApriMontepremi(w.stato(), &w); });

@@ -30,7 +30,7 @@ int NumeriInGioco(const Stato& s) {
 }
 }  // namespace
 
-Quote::Quote(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
+Quote::Quote(Stato& s, QWidget* parent, std::int64_t colonne) : QDialog(parent), s_(s) {
   setWindowTitle(QStringLiteral("Quote:"));
   auto* cornice = new QGroupBox(QStringLiteral("Divisione in quote:"), this);
   auto* g = new QGridLayout(cornice);
@@ -70,7 +70,7 @@ Quote::Quote(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
 
   RipristinaPosizione(*this, s_, kPosizione);
   std::string costo;
-  CostoDaDividere_ = CostoDaDividere(s_, NumeriInGioco(s_), &costo);
+  CostoDaDividere_ = CostoDaDividere(s_, NumeriInGioco(s_), &costo, colonne);
   Labba[2]->setText(QString::fromStdString(costo));
   connect(Quotes, &QLineEdit::textChanged, this, [this] { CalcolaCostoQuota(); });
   auto& quote = s_.stampa.QuoteSistema;
@@ -113,8 +113,8 @@ void Quote::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void ApriQuote(Stato& s, QWidget* parent) {
-  Quote q(s, parent);
+void ApriQuote(Stato& s, QWidget* parent, std::int64_t colonne) {
+  Quote q(s, parent, colonne);
   q.exec();
 }
 

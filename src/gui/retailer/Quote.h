@@ -1,8 +1,9 @@
 #pragma once
-// "Quote:": divides the cost of the current system into shares; the count is the system's
-// QuoteSistema.
+// "Quote:": divides the cost of the current system (or of the columns the caller hands, the
+// crossword's scheme) into shares; the count is the system's QuoteSistema.
 #include <QDialog>
 #include <array>
+#include <cstdint>
 
 #include "core/base/Numeri.h"
 
@@ -20,7 +21,8 @@ namespace zef::gui {
 class Quote : public QDialog {
   Q_OBJECT
  public:
-  Quote(Stato& s, QWidget* parent = nullptr);
+  // colonne > 0: the cost of that many columns is divided, not the system's in memory.
+  explicit Quote(Stato& s, QWidget* parent = nullptr, std::int64_t colonne = 0);
 
   void CalcolaCostoQuota();
   void CommQuote_Click(int indice);
@@ -40,6 +42,6 @@ class Quote : public QDialog {
 };
 
 // Opens the dialog modally.
-void ApriQuote(Stato& s, QWidget* parent);
+void ApriQuote(Stato& s, QWidget* parent, std::int64_t colonne = 0);
 
 }  // namespace zef::gui

@@ -1,7 +1,6 @@
 #include "gui/systems/ImportaDaTesto.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,9 +84,6 @@ ImportaDaTesto::ImportaDaTesto(Stato& s, std::function<bool()> nuovo, std::funct
   l->addLayout(pulsanti);
   l->addWidget(ComAttesa);
   setFixedWidth(std::max(Pixel(5055), sizeHint().width()));
-  // While the window is open the columns are saved with the system.
-  salvaColonne_ = s_.opzioni.SalvaColonne;
-  s_.opzioni.SalvaColonne = 1;
 }
 
 void ImportaDaTesto::ComApriTesto_Click() {
@@ -104,11 +100,6 @@ void ImportaDaTesto::ComApriTesto_Click() {
     MostraPronostico(s_);  // the numbers marked before the stop
   }
   ComAttesa->hide();
-}
-
-void ImportaDaTesto::closeEvent(QCloseEvent* e) {
-  s_.opzioni.SalvaColonne = salvaColonne_;
-  QDialog::closeEvent(e);
 }
 
 void EsportaColonneSuTesto(Stato& s, const QString& percorso) {

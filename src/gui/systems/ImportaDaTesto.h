@@ -18,7 +18,7 @@ class ImportaDaTesto : public QDialog {
   Q_OBJECT
  public:
   // nuovo: the File menu's "Nuovo" (false when the user kept the current system); salva: the
-  // save of the current system.
+  // save of the current system with its columns, whatever the option says.
   ImportaDaTesto(Stato& s, std::function<bool()> nuovo, std::function<bool()> salva,
                  QWidget* parent = nullptr);
 
@@ -35,13 +35,9 @@ class ImportaDaTesto : public QDialog {
  public slots:
   void ComApriTesto_Click();
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
  private:
   Stato& s_;
   std::function<bool()> nuovo_, salva_;
-  int salvaColonne_ = 0;
 };
 
 // The File menu's "Salva colonne su file di testo": the columns in memory to a chosen file.

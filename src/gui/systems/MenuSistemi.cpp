@@ -31,7 +31,8 @@ class AvanzamentoEventi : public Avanzamento {
 // follow the save's notices); a save without columns only keeps the interface alive.
 class AvanzamentoSalvataggio : public Avanzamento {
  public:
-  explicit AvanzamentoSalvataggio(FinestraPrincipale& p) : p_(p) {}
+  explicit AvanzamentoSalvataggio(FinestraPrincipale& p, bool conColonne = false)
+      : p_(p), conColonne_(conColonne) {}
   ~AvanzamentoSalvataggio() override {
     if (f_) f_->close();
   }
@@ -46,7 +47,7 @@ class AvanzamentoSalvataggio : public Avanzamento {
   Avanzamento& Scelto() {
     if (f_) return *f_;
     const Stato& s = p_.stato();
-    if (!s.esecuzione.ColonneCaricate || s.opzioni.SalvaColonne != 1 ||
+    if (!s.esecuzione.ColonneCaricate || (!conColonne_ && s.opzioni.SalvaColonne != 1) ||
         s.colonne.ColonneTotali <= 0)
       return eventi_;
     f_ = std::make_unique<FineApri>(p_.stato(), &p_);
@@ -55,6 +56,7 @@ class AvanzamentoSalvataggio : public Avanzamento {
   }
 
   FinestraPrincipale& p_;
+  bool conColonne_;
   std::unique_ptr<FineApri> f_;
   AvanzamentoEventi eventi_;
 };
@@ -86,9 +88,9 @@ bool ApriSistema(FinestraPrincipale& p) {
   return true;
 }
 
-bool SalvaSistemaCorrente(FinestraPrincipale& p) {
-  AvanzamentoSalvataggio av(p);
-  return SalvaSistema(p.stato(), av);
+bool SalvaSistemaCorrente(FinestraPrincipale& p, bool conColonne) {
+  AvanzamentoSalvataggio av(p, conColonne);
+  return SalvaSistema(p.stato(), av, conColonne);
 }
 
 void SalvaSistemaColNome(FinestraPrincipale& p) {
@@ -117,7 +119,8 @@ void CollegaComandiSistemi(FinestraPrincipale& principale) {
   c.Collega(comando::SalvaColonneTesto, p, [p] { SalvaColonneSuTesto(p->stato(), p); });
   c.Collega(comando::ImportaDaTesto, p, [p] {
     ImportaDaTesto w(
-        p->stato(), [p] { return NuovoSistema(*p); }, [p] { return SalvaSistemaCorrente(*p); }, p);
+        p->stato(), [p] { return NuovoSistema(*p); },
+        [p] { return SalvaSistemaCorrente(*p, true); }, p);
     w.exec();
   });
   c.Collega(comando::Importa, p, [p] { MostraImporta(p->stato(), p); });

@@ -13,7 +13,8 @@ bool NuovoSistema(FinestraPrincipale& principale);
 // False when the save question was answered "Annulla" and nothing opened. A system of the
 // previous version opens as any other.
 bool ApriSistema(FinestraPrincipale& principale);
-bool SalvaSistemaCorrente(FinestraPrincipale& principale);
+// conColonne: with the columns whatever the option says.
+bool SalvaSistemaCorrente(FinestraPrincipale& principale, bool conColonne = false);
 // The question about an unsaved system, with its save; true when the caller must not go on.
 bool SalvareIlFile(FinestraPrincipale& principale);
 void SalvaSistemaColNome(FinestraPrincipale& principale);

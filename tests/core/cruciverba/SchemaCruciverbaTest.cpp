@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <stdexcept>
 
 #include "core/TestStato.h"
 #include "core/cruciverba/SchemaCruciverba.h"
@@ -60,26 +59,6 @@ ConteggioPerTipo ContaDiretto(const StatoCruciverba& c) {
       }
   }
   return n;
-}
-
-// The shares dialog sees the scheme's columns; the count in memory comes back, also after a
-// fault.
-TEST(SchemaCruciverba, QuoteSulloSchema) {
-  for (const bool guasto : {false, true}) {
-    test::StatoInMemoria p;
-    p.s.colonne.ColonneRidotte = 12;
-    std::int64_t viste = 0;
-    const auto apri = [&] {
-      viste = p.s.colonne.ColonneRidotte;
-      if (guasto) throw std::runtime_error("guasto");
-    };
-    if (guasto)
-      EXPECT_THROW(QuoteSulloSchema(p.s, 84, apri), std::runtime_error);
-    else
-      QuoteSulloSchema(p.s, 84, apri);
-    EXPECT_EQ(viste, 84) << guasto;
-    EXPECT_EQ(p.s.colonne.ColonneRidotte, 12) << guasto;
-  }
 }
 
 TEST(SchemaCruciverba, ConteggiDeiCasiTipici) {

@@ -80,6 +80,7 @@ TEST(StampaSistemini, RegistraRicevuteESchedine) {
   test::StatoDiProva p;
   Stato& s = p.s;
   s.opzioni.CostoColonna = kUnitaValuta;
+  s.stampa.QuoteSistema = 3;  // the current system's, not the sistemini's
   const std::vector<Sistemino> sistemini(2);
   const std::vector<SisteminoSviluppato> v = {Sviluppato("rex1", 11), Sviluppato("rex2", 6)};
   SchedineSistemini imp;
@@ -95,6 +96,9 @@ TEST(StampaSistemini, RegistraRicevuteESchedine) {
   EXPECT_EQ(r.Pages(), 1 + 3 + 1 + 2);  // no empty page after the last slip
   EXPECT_TRUE(Contiene(Testi(r, 1), "Garanzia 3 Punti su 6"));
   EXPECT_TRUE(Contiene(Testi(r, 1), "Nome Sistema = rex1"));
+  // One share, as the sistemino's receipt window shows: the whole cost, no fraction.
+  EXPECT_TRUE(Contiene(Testi(r, 1), "€ 11,00"));
+  EXPECT_FALSE(Contiene(Testi(r, 1), "----- ="));
   EXPECT_TRUE(Contiene(Testi(r, 5), "Nome Sistema = rex2"));
   // Subscription code 3: a slip of 5 columns costs 15, of 4 columns 12.
   EXPECT_TRUE(Contiene(Testi(r, 2), "rex1 =1= €15,00"));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "core/TestStato.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/RegistratorePagine.h"
@@ -71,29 +69,6 @@ void Sistema(Stato& s) {
 }
 
 }  // namespace
-
-// Straight to the slips the print finds the slip printer as the listing's; the listing's printer
-// comes back whatever the print chose, also after a fault.
-TEST(Cedolina, StampaDelleSchedineRimetteLaStampanteDelTabulato) {
-  for (const bool sulleSchedine : {false, true})
-    for (const bool guasto : {false, true}) {
-      test::StatoInMemoria p;
-      p.s.stampa.StampanteTabulato = "tabulato";
-      p.s.stampa.StampanteSchedine = "schedine";
-      std::string vista;
-      const auto stampa = [&] {
-        vista = p.s.stampa.StampanteTabulato;
-        p.s.stampa.StampanteTabulato = "scelta nella stampa";
-        if (guasto) throw std::runtime_error("guasto");
-      };
-      if (guasto)
-        EXPECT_THROW(StampaDelleSchedine(p.s, sulleSchedine, stampa), std::runtime_error);
-      else
-        StampaDelleSchedine(p.s, sulleSchedine, stampa);
-      EXPECT_EQ(vista, sulleSchedine ? "schedine" : "tabulato") << sulleSchedine << guasto;
-      EXPECT_EQ(p.s.stampa.StampanteTabulato, "tabulato") << sulleSchedine << guasto;
-    }
-}
 
 TEST(Cedolina, TestoQuota) {
   struct Caso {
@@ -457,7 +432,7 @@ TEST(Cedolina, PaginaDelSistemino) {
     test::StatoDiProva p;
     Prepara(p.s);
     Documento d;
-    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000);
+    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000, 1);
     EXPECT_EQ(d.r.Pages(), 2);
     EXPECT_EQ(p.s.esecuzione.CostoSistema, "10,00");
     const auto t = Testi(d.Pagina(1));
@@ -488,11 +463,10 @@ TEST(Cedolina, PaginaDelSistemino) {
     test::StatoDiProva p;
     Prepara(p.s);
     p.s.opzioni.TaraturaStampante = 1;
-    p.s.stampa.QuoteSistema = 3;
     auto senzaFisse = stati;
     for (int n : {3, 15, 27}) senzaFisse[static_cast<std::size_t>(n)] = 1;
     Documento d;
-    DisegnaCedolinaSistemino(p.s, d.r, senzaFisse, 10, 3000, 1000);
+    DisegnaCedolinaSistemino(p.s, d.r, senzaFisse, 10, 3000, 1000, 3);
     const auto t = Testi(d.Pagina(1));
     for (const auto& x : t) EXPECT_EQ(x.angolo, 900) << x.testo;
     EXPECT_EQ(*Cerca(t, "3,33"),
@@ -509,10 +483,9 @@ TEST(Cedolina, PaginaDelSistemino) {
     // Upright with shares: across from value 1; a stop keeps the page open.
     test::StatoDiProva p;
     Prepara(p.s);
-    p.s.stampa.QuoteSistema = 2;
     p.s.stampa.ArrestoStampa = 1;
     Documento d;
-    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000);
+    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000, 2);
     EXPECT_EQ(d.r.Pages(), 1);
     EXPECT_EQ(Cerca(Testi(d.Pagina(1)), "----- =")->x, 3000 - 200);
   }
@@ -536,7 +509,7 @@ TEST(Cedolina, CalibrazioneAZeroRestaSullaCarta) {
         if (tipo == Banco)
           StampaRiepilogoSistema(p.s, d.r, 10, 0, 0, "Ridotto", 9, 0, segni, quote);
         else if (tipo == Sistemino)
-          DisegnaCedolinaSistemino(p.s, d.r, segni, 10, 0, 0);
+          DisegnaCedolinaSistemino(p.s, d.r, segni, 10, 0, 0, quote);
         else
           DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 0, 0, d.r);
         int cornici = 0;

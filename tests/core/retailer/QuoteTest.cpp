@@ -80,6 +80,12 @@ TEST(Quote, CostoDaDividereSegueIlSistema) {
   s.esecuzione.GiocoExtra = 2;
   EXPECT_EQ(CostoDaDividere(s, 7), Euro(2));
   EXPECT_EQ(s.esecuzione.CostoSistema, "4,00");
+  // Columns handed by the caller (the crossword's scheme) win; the counts in memory stay.
+  s.esecuzione.GiocoExtra = 1;
+  EXPECT_EQ(CostoDaDividere(s, 7, &testo, 84), Euro(42));
+  EXPECT_EQ(testo, "42,00");
+  EXPECT_EQ(s.colonne.ColonneRidotte, 4);
+  EXPECT_EQ(s.colonne.ColonneCondizionate, 20);
 }
 
 TEST(Quote, QuotaDellaPiramide) {

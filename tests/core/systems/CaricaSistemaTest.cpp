@@ -174,6 +174,19 @@ TEST(CaricaSistema, SalvatoSenzaColonneLoDiceAllApertura) {
   }
 }
 
+// A save asked with the columns writes them whatever the option says, and leaves the option.
+TEST(CaricaSistema, SalvatoConLeColonneChieste) {
+  Prova p;
+  p.s.opzioni.SalvaColonne = 0;
+  Sviluppa(p.s, Colonne(9, 30));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av, true));
+  EXPECT_EQ(p.s.opzioni.SalvaColonne, 0);
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.cna")));
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 30);
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+}
+
 TEST(CaricaSistema, UnaCapacitaDiversaCaricaLeStesseColonneNelloStessoOrdine) {
   for (int capacitaAllaLettura : {12, 45, 60}) {
     Prova p(40);

@@ -42,7 +42,7 @@ TEST(ColonneFiltroUguali, LimitiConSviluppoControlloEAnnulla) {
   DueColonne(b.s);
   const ImpostazioneCondizioni prima = b.s.condizioni;
   {
-    ColonneFiltroUguali w(b.s);
+    ColonneFiltroUguali w(b.s, 1);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Somma punti uguali:"));
     // "A:": how many filter columns allow each value.
@@ -73,7 +73,7 @@ TEST(ColonneFiltroUguali, LimitiConSviluppoControlloEAnnulla) {
   }
   EXPECT_EQ(b.s.condizioni.PuntiUgualiMax[2], 1);
   {
-    ColonneFiltroUguali w(b.s);
+    ColonneFiltroUguali w(b.s, 1);
     w.show();
     EXPECT_EQ(w.Massimo[0][2]->text(), QStringLiteral("1"));
     QTest::keyClicks(w.Massimo[1][0], QStringLiteral("5"));
@@ -85,7 +85,7 @@ TEST(ColonneFiltroUguali, LimitiConSviluppoControlloEAnnulla) {
   b.s.opzioni.CalcoloImmediato = 0;
   b.s.esecuzione.ModificheNonSalvate = 0;
   {
-    ColonneFiltroUguali w(b.s);
+    ColonneFiltroUguali w(b.s, 1);
     w.show();
     EXPECT_FALSE(w.FramSviluppo->isVisible());
     QTest::keyClicks(w.Massimo[1][0], QStringLiteral("5"));
@@ -93,6 +93,19 @@ TEST(ColonneFiltroUguali, LimitiConSviluppoControlloEAnnulla) {
   }
   EXPECT_EQ(b.s.condizioni.PuntiUgualiMax2[0], 5);
   EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 0);
+  // The filter columns are in play as the opening window has them; the setting keeps its own.
+  b.s.opzioni.CalcoloImmediato = 1;
+  b.s.condizioni.CondizioneAttiva[0] = 0;
+  {
+    ColonneFiltroUguali w(b.s, 1);
+    w.show();
+    w.Massimo[0][2]->clear();
+    QTest::keyClicks(w.Massimo[0][2], QStringLiteral("1"));
+    EXPECT_EQ(b.s.colonne.ColonneInMemoria, 22);
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[0], 0);
+    w.Command1[0]->click();
+  }
+  EXPECT_EQ(b.s.condizioni.CondizioneAttiva[0], 0);
 }
 
 TEST(ColonneFiltroUguali, EliminaESostituisceDallaFinestraDelleColonne) {

@@ -25,6 +25,7 @@
 #include "core/cruciverba/FileSchema.h"
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
+#include "core/state/CostoSistema.h"
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
 #include "gui/cruciverba/Cruciverba.h"
@@ -162,11 +163,16 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   EXPECT_EQ(nomeInUscita, "kvz0");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "corrente");
 
-  // Three shares through the shares dialog: the window's own bar shows them too.
+  // Three shares through the shares dialog, of the scheme's cost and not of the system in
+  // memory: the window's own bar shows them too.
   bool quote = false;
+  p.s.colonne.ColonneRidotte = 5;
+  const std::int64_t colonneSchema = ContaColonneSchema(p.s.cruciverba).totale;
   QTimer::singleShot(0, [&] {
     if (auto* q = qobject_cast<gui::Quote*>(QApplication::activeModalWidget())) {
       quote = true;
+      EXPECT_EQ(q->Labba[2]->text().toStdString(), TestoCostoSistema(p.s, colonneSchema));
+      EXPECT_EQ(p.s.colonne.ColonneRidotte, 5);
       q->Quotes->setText(QStringLiteral("3"));
       q->CommQuote[0]->click();
     }

@@ -150,6 +150,17 @@ TEST(FinestraAnteprima, SceltaDellaStampante) {
     EXPECT_EQ(NomeStampanteCorrente(), kStampantePdf);
   }
   {
+    // A slip print's window starts on the printer it is handed and keeps its choice to itself.
+    test::StatoDiProva p;
+    p.s.stampa.StampanteTabulato = "una stampante che non c'e";
+    frm_PrinterPreview w(p.s, nullptr, kStampantePdf.toStdString());
+    EXPECT_EQ(w.Combo1->currentText(), kStampantePdf);
+    EXPECT_EQ(NomeStampanteCorrente(), kStampantePdf);
+    w.Combo1->setCurrentIndex(0);
+    w.Combo1_Click();
+    EXPECT_EQ(p.s.stampa.StampanteTabulato, "una stampante che non c'e");
+  }
+  {
     Documento d;
     EXPECT_EQ(d.w->Combo1->currentText(), kStampantePdf);
     // A second start on the same recorder does nothing and says nothing.

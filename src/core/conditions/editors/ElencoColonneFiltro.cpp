@@ -330,13 +330,10 @@ Avviso AvvisoColonnaMancante(int riga) {
   return a;
 }
 
-void PuntiUgualiColonneFiltro(Stato& s, ImpostazioneCondizioni& lavoro, std::uint8_t attivazione,
+void PuntiUgualiColonneFiltro(Stato& s, ImpostazioneCondizioni& lavoro,
                               const std::function<void()>& apri) {
-  ImpostazioneCondizioni& c = s.condizioni;
-  const std::uint8_t prima = c.CondizioneAttiva[kCondizioneColonneFiltro];
-  c.CondizioneAttiva[kCondizioneColonneFiltro] = attivazione;
   if (apri) apri();
-  c.CondizioneAttiva[kCondizioneColonneFiltro] = prima;
+  const ImpostazioneCondizioni& c = s.condizioni;
   lavoro.PuntiUgualiMin = c.PuntiUgualiMin;
   lavoro.PuntiUgualiMax = c.PuntiUgualiMax;
   lavoro.PuntiUgualiMin2 = c.PuntiUgualiMin2;

@@ -116,10 +116,9 @@ Avviso AvvisoColonnaMancante(int riga);
 // become the filter columns. A gap leaves imp as it was and answers the empty row; 0 on success.
 int AggiornaColonneFiltro(ElencoColonneFiltro& e, ImpostazioneCondizioni& imp, int numeriGioco);
 
-// The equal-points dialog over the committed filter columns (apri opens it): for the while the
-// shared setting has the window's activation of the filter columns; the bounds the dialog sets
-// come back into the window's working copy lavoro too.
-void PuntiUgualiColonneFiltro(Stato& s, ImpostazioneCondizioni& lavoro, std::uint8_t attivazione,
+// The equal-points dialog over the committed filter columns (apri opens it): the bounds the
+// dialog sets come back into the window's working copy lavoro too.
+void PuntiUgualiColonneFiltro(Stato& s, ImpostazioneCondizioni& lavoro,
                               const std::function<void()>& apri);
 
 // Validates every filled row and commits (on "OK"): the filter columns are the filled rows plus

@@ -40,7 +40,7 @@ namespace zef {
 
 std::function<void(Stato&, ElencoColonneFiltro&, QWidget*)> ColonneFiltro::ApriEliminaColonne;
 std::function<void(Stato&, ElencoColonneFiltro&, QWidget*)> ColonneFiltro::ApriCambiaNumero;
-std::function<void(Stato&, QWidget*)> ColonneFiltro::ApriPuntiUguali;
+std::function<void(Stato&, std::uint8_t, QWidget*)> ColonneFiltro::ApriPuntiUguali;
 
 namespace {
 
@@ -600,8 +600,9 @@ void ColonneFiltro::Cancella_Click(int indice) {
         ImpostazioneCondizioni& imp = Modello().Lavoro();
         AggiornaColonneFiltro(elenco_, imp, s.gioco.NumeriGioco);
         Modello().Committa();
-        PuntiUgualiColonneFiltro(s, imp, static_cast<std::uint8_t>(statoAttivazione_),
-                                 [this, &s] { ApriPuntiUguali(s, this); });
+        PuntiUgualiColonneFiltro(s, imp, [this, &s] {
+          ApriPuntiUguali(s, static_cast<std::uint8_t>(statoAttivazione_), this);
+        });
       }
       break;
     default:

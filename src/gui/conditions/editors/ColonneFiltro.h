@@ -51,7 +51,8 @@ class ColonneFiltro : public CorniceEditor {
   // with the AND/OR boxes; their buttons are enabled once set. The first two work on the list.
   static std::function<void(Stato&, ElencoColonneFiltro&, QWidget*)> ApriEliminaColonne;
   static std::function<void(Stato&, ElencoColonneFiltro&, QWidget*)> ApriCambiaNumero;
-  static std::function<void(Stato&, QWidget*)> ApriPuntiUguali;
+  // The equal-points dialog gets the window's activation of the filter columns.
+  static std::function<void(Stato&, std::uint8_t attivazione, QWidget*)> ApriPuntiUguali;
 
   ElencoColonneFiltro& Elenco() { return elenco_; }
   const ColonnaEvidenziata& Evidenziata() const { return lavoro_; }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/printing/ErroriStampa.h"
 #include "core/state/Stato.h"
@@ -22,8 +23,9 @@
 
 namespace zef::gui {
 
-FinestraAnteprima::FinestraAnteprima(Stato& stato, bool sceltaStampante, QWidget* parent)
-    : QDialog(parent), stato_(stato) {
+FinestraAnteprima::FinestraAnteprima(Stato& stato, bool sceltaStampante, QWidget* parent,
+                                     std::optional<std::string> stampante)
+    : QDialog(parent), stato_(stato), stampante_(std::move(stampante)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   bar_ = new QToolBar(this);
@@ -110,7 +112,7 @@ QAction* FinestraAnteprima::Pulsante(const QString& chiave) const {
 void FinestraAnteprima::CaricaElencoStampanti() {
   QSignalBlocker blocco(Combo1);
   Combo1->addItems(ElencoStampanti());
-  auto& nome = stato_.stampa.StampanteTabulato;
+  std::string& nome = stampante_ ? *stampante_ : stato_.stampa.StampanteTabulato;
   if (nome.empty()) nome = Combo1->itemText(0).toStdString();
   const int i = Combo1->findText(QString::fromStdString(nome));
   Combo1->setCurrentIndex(i);
@@ -121,7 +123,8 @@ void FinestraAnteprima::Combo1_Click() {
   if (!Combo1 || Combo1->currentIndex() < 0) return;
   const std::string nome = Combo1->currentText().toStdString();
   ScegliStampante(nome);
-  if (NomeStampanteCorrente().toStdString() == nome) stato_.stampa.StampanteTabulato = nome;
+  if (NomeStampanteCorrente().toStdString() == nome)
+    (stampante_ ? *stampante_ : stato_.stampa.StampanteTabulato) = nome;
 }
 
 void FinestraAnteprima::showEvent(QShowEvent* e) {
@@ -196,8 +199,9 @@ void FinestraAnteprima::Bar_ButtonClick(const QString& chiave) {
   Text2->setText(QString::number(d.Page()));
 }
 
-frm_PrinterPreview::frm_PrinterPreview(Stato& stato, QWidget* parent)
-    : FinestraAnteprima(stato, true, parent) {
+frm_PrinterPreview::frm_PrinterPreview(Stato& stato, QWidget* parent,
+                                       std::optional<std::string> stampante)
+    : FinestraAnteprima(stato, true, parent, std::move(stampante)) {
   setObjectName(QStringLiteral("frm_PrinterPreview"));
   setWindowTitle(QStringLiteral("Anteprima di Stampa:    KVZ-Sambrello"));
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "gui/printing/preview/cPrinterPreview.h"
 
@@ -26,7 +28,10 @@ namespace zef::gui {
 class FinestraAnteprima : public QDialog {
   Q_OBJECT
  public:
-  FinestraAnteprima(Stato& stato, bool sceltaStampante, QWidget* parent);
+  // stampante: the printer the window starts on and keeps its choice in; without it, the
+  // listing's printer of the state.
+  FinestraAnteprima(Stato& stato, bool sceltaStampante, QWidget* parent,
+                    std::optional<std::string> stampante = std::nullopt);
   ~FinestraAnteprima() override;
 
   // Shows the recorded document from the page the recorder is on (page 1 after ShowReport).
@@ -56,6 +61,7 @@ class FinestraAnteprima : public QDialog {
   void MostraNumeri();
 
   Stato& stato_;
+  std::optional<std::string> stampante_;
   std::int16_t zoom_ = 100;
   bool spoolAvvisato_ = false;
   bool stampato_ = false;
@@ -68,7 +74,9 @@ class FinestraAnteprima : public QDialog {
 class frm_PrinterPreview : public FinestraAnteprima {
   Q_OBJECT
  public:
-  explicit frm_PrinterPreview(Stato& stato, QWidget* parent = nullptr);
+  // A slip print hands the printer it starts on (see FinestraAnteprima).
+  explicit frm_PrinterPreview(Stato& stato, QWidget* parent = nullptr,
+                              std::optional<std::string> stampante = std::nullopt);
   cPrinterPreview Preview;
 
  protected:

@@ -380,8 +380,8 @@ void ImpostaStampa::PulsanteGiu_Click(int indice) {
   }
 }
 
-bool ImpostaStampa::PreparaDocumento() {
-  anteprima_ = std::make_unique<frm_PrinterPreview>(stato_, this);
+bool ImpostaStampa::PreparaDocumento(const std::string& stampante) {
+  anteprima_ = std::make_unique<frm_PrinterPreview>(stato_, this, stampante);
   cPrinterPreview& d = anteprima_->Preview;
   d.Orientation(1);
   if (!d.StartDoc(stato_)) return false;
@@ -439,43 +439,42 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
     MostraAvviso(s, a);
     if (indice == 0) return;
   }
-  StampaDelleSchedine(s, indice == 0, [this, &s, indice] {
-    if (indice == 0) {
-      if (p_.opzioni.OpzioneCedolina == 2) {
-        p_.opzioni.OpzioneCedolina = 0;
-        OpCedola[0]->setChecked(true);
-        OpCedola_Click(0);
-      }
-      ScegliStampante(s.stampa.StampanteSchedine);
-      if (!ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma()))
-        return;
-      ScegliStampante(s.stampa.StampanteSchedine);
-      if (PreparaDocumento()) {
-        modoStampa_ = 2;
-        StampaSchedineSistema();
-        cPrinterPreview& d = anteprima_->Preview;
-        d.EndDoc();
-        d.ShowReport();
-        // Every page goes once, in one job; the print counts as done only when the job
-        // succeeded.
-        if (d.PrintReport(s, this)) stampato_ = true;
-      }
-      return;
+  // Straight to the slips the document goes to the slip printer; the preview starts on the
+  // listing's. Either way the window's choice stays with the window.
+  if (indice == 0) {
+    if (p_.opzioni.OpzioneCedolina == 2) {
+      p_.opzioni.OpzioneCedolina = 0;
+      OpCedola[0]->setChecked(true);
+      OpCedola_Click(0);
     }
-    if (PreparaDocumento()) {
-      modoStampa_ = 1;
+    ScegliStampante(s.stampa.StampanteSchedine);
+    if (!ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma())) return;
+    ScegliStampante(s.stampa.StampanteSchedine);
+    if (PreparaDocumento(s.stampa.StampanteSchedine)) {
+      modoStampa_ = 2;
       StampaSchedineSistema();
       cPrinterPreview& d = anteprima_->Preview;
       d.EndDoc();
       d.ShowReport();
-      if (s.stampa.StampaAnnullata == 0) {
-        if (p_.opzioni.OpzioneCedolina == 2)
-          anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
-        anteprima_->exec();
-        stampato_ = stampato_ || anteprima_->Stampato();
-      }
+      // Every page goes once, in one job; the print counts as done only when the job
+      // succeeded.
+      if (d.PrintReport(s, this)) stampato_ = true;
     }
-  });
+    return;
+  }
+  if (PreparaDocumento(s.stampa.StampanteTabulato)) {
+    modoStampa_ = 1;
+    StampaSchedineSistema();
+    cPrinterPreview& d = anteprima_->Preview;
+    d.EndDoc();
+    d.ShowReport();
+    if (s.stampa.StampaAnnullata == 0) {
+      if (p_.opzioni.OpzioneCedolina == 2)
+        anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
+      anteprima_->exec();
+      stampato_ = stampato_ || anteprima_->Stampato();
+    }
+  }
 }
 
 bool ImpostaStampa::PuoChiudere() {

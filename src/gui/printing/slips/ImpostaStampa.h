@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/printing/MarcheSchedina.h"
 #include "core/printing/SistemaDaStampare.h"
@@ -92,7 +93,8 @@ class ImpostaStampa : public QDialog {
   void CaricaTaratura();
   void SalvaTaratura();
   void ContaSchedine();
-  bool PreparaDocumento();
+  // stampante: the printer the document's window starts on.
+  bool PreparaDocumento(const std::string& stampante);
   void StampaSchedineSistema();
   void AbilitaDurante(bool abilita);
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -28,22 +28,17 @@ void Riga(ElencoColonneFiltro& e, int r, std::vector<int> numeri, std::string pu
   e.UltimaRigaUsata = std::max(e.UltimaRigaUsata, r);
 }
 
-// The equal-points dialog sees the window's activation; its bounds reach the window's copy, and
-// the setting keeps its own activation.
-TEST(ElencoColonneFiltro, PuntiUgualiConLAttivazioneDellaFinestra) {
+// The equal-points dialog's bounds reach the window's copy, and only they.
+TEST(ElencoColonneFiltro, PuntiUgualiNellaCopiaDellaFinestra) {
   test::StatoDiProva p;
   ImpostazioneCondizioni lavoro;
-  p.s.condizioni.CondizioneAttiva[0] = 0;
-  int vista = -1;
-  PuntiUgualiColonneFiltro(p.s, lavoro, 1, [&] {
-    vista = p.s.condizioni.CondizioneAttiva[0];
+  p.s.condizioni.CondizioneAttiva[0] = 1;
+  PuntiUgualiColonneFiltro(p.s, lavoro, [&] {
     p.s.condizioni.PuntiUgualiMin[2] = 3;
     p.s.condizioni.PuntiUgualiMax[2] = 4;
     p.s.condizioni.PuntiUgualiMin2[5] = 1;
     p.s.condizioni.PuntiUgualiMax2[5] = 2;
   });
-  EXPECT_EQ(vista, 1);
-  EXPECT_EQ(p.s.condizioni.CondizioneAttiva[0], 0);
   EXPECT_EQ(lavoro.CondizioneAttiva[0], 0);
   EXPECT_EQ(lavoro.PuntiUgualiMin[2], 3);
   EXPECT_EQ(lavoro.PuntiUgualiMax[2], 4);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/ElencoColonneFiltro.h"
 #include "core/conditions/editors/PuntiUguali.h"
 #include "core/conditions/editors/andor/QuadroInModifica.h"
@@ -45,8 +46,8 @@ ModelloEditor::Opzioni OpzioniUguali() {
 
 }  // namespace
 
-ColonneFiltroUguali::ColonneFiltroUguali(Stato& s, QWidget* parent)
-    : CorniceEditor(s, OpzioniUguali(), parent) {
+ColonneFiltroUguali::ColonneFiltroUguali(Stato& s, std::uint8_t attivazione, QWidget* parent)
+    : CorniceEditor(s, OpzioniUguali(), parent), attivazione_(attivazione) {
   setObjectName(QStringLiteral("ColonneFiltroUguali"));
   setWindowTitle(QStringLiteral("Somma punti uguali:"));
   auto* cifre =
@@ -168,7 +169,7 @@ void ColonneFiltroUguali::RicalcoloImmediatoUguali() {
     s.esecuzione.CalcoloAnnullato = 1;
     return;
   }
-  Modello().RicalcoloImmediato(*this, {}, [this, &s] {
+  Modello().RicalcoloConAttivazione(*this, kCondizioneColonneFiltro, attivazione_, {}, [this, &s] {
     const auto& c = s.colonne;
     FramSviluppo->Aggiorna();
     FramSviluppo->MostraTesto(
@@ -211,8 +212,8 @@ void RegistraDialoghiColonneFiltro() {
     const int rifiutate = e.Sostituisci(d.Da(), d.A(), d.Cerca(), d.Metti(), s.gioco.NumeriGioco);
     if (rifiutate > 0) MostraAvviso(s, AvvisoSostituzioneRifiutata(rifiutate));
   };
-  ColonneFiltro::ApriPuntiUguali = [](Stato& s, QWidget* w) {
-    ColonneFiltroUguali d(s, w);
+  ColonneFiltro::ApriPuntiUguali = [](Stato& s, std::uint8_t attivazione, QWidget* w) {
+    ColonneFiltroUguali d(s, attivazione, w);
     d.exec();
   };
 }

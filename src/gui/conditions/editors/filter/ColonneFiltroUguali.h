@@ -5,6 +5,7 @@
 // allow the value at all. An unset maximum shows 0. Edits act at once (immediate recalculation
 // with code 24); "OK" checks and keeps, "Annulla" puts back; neither marks the conditions.
 #include <array>
+#include <cstdint>
 
 #include "gui/conditions/editors/CorniceEditor.h"
 
@@ -21,7 +22,9 @@ class AreaSviluppo;
 class ColonneFiltroUguali : public CorniceEditor {
   Q_OBJECT
  public:
-  explicit ColonneFiltroUguali(Stato& s, QWidget* parent = nullptr);
+  // attivazione: the filter columns in play for the immediate recalculation as the opening
+  // window has them, not as the setting does.
+  ColonneFiltroUguali(Stato& s, std::uint8_t attivazione, QWidget* parent = nullptr);
 
   // [kind 0 points, 1 consecutives][value]: TexPicche/TexPiccheTre, TexPiccheDue/TexPiccheQua.
   std::array<std::array<QLineEdit*, 7>, 2> Minimo{};
@@ -40,6 +43,8 @@ class ColonneFiltroUguali : public CorniceEditor {
   void Azzera(int tipo);
   void Mostra();
   void RicalcoloImmediatoUguali();
+
+  std::uint8_t attivazione_;
 };
 
 // Sets the filter-column window's dialogs: delete a run, substitute a number, equal points.
