@@ -93,6 +93,18 @@ TEST(UnisciColonne, PicksNamesAndMerges) {
   EXPECT_EQ(t.avvisi.mostrati.back().titolo, "Unisci sistemi:");
   EXPECT_TRUE(w.SistemaUno().empty());
   EXPECT_FALSE(w.OptElimina[1]->isEnabled());
+
+  // "Si" with a save that fails (the archive's name is refused): still not taken, and the
+  // columns stay marked unsaved.
+  t.s.esecuzione.NomeSistema = "archivio";
+  t.s.esecuzione.ColonneNonSalvate = true;
+  r.sistemi = {"archivio.cna"};
+  t.avvisi.risposte.push_back(1);
+  w.ScegliSistema(0);
+  EXPECT_EQ(t.avvisi.mostrati.back().codice, 114);
+  EXPECT_TRUE(w.SistemaUno().empty());
+  EXPECT_TRUE(t.s.esecuzione.ColonneNonSalvate);
+  t.s.esecuzione.ColonneNonSalvate = false;
   t.s.esecuzione.ModificheNonSalvate = 0;
   t.s.esecuzione.NomeSistema = "altro";
 

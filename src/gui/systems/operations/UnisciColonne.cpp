@@ -146,11 +146,9 @@ void UnisciColonne::ScegliSistema(int indice) {
     const int risposta = MostraAvviso(s_, a);
     if (risposta == 2) return;
     if (risposta == 1) {
-      const bool cambia = c.SalvaColonne == 0;
-      if (cambia) c.SalvaColonne = 1;
+      // The union reads the files on disk: a failed save leaves them old, so nothing is taken.
       AvanzamentoMuto av;
-      SalvaSistema(s_, av);
-      if (cambia) c.SalvaColonne = 0;
+      if (!SalvaSistema(s_, av, true)) return;
       e.ColonneNonSalvate = false;
     }
   }
