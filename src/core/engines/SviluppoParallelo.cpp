@@ -1,6 +1,7 @@
 // The main engine's walk on several cores: pieces of the enumeration judged by workers, taken back
 // in order.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -218,6 +219,39 @@ class Giudice {
   const int n_;
   std::array<int32_t, 128> indice_{};  // where each number in play lies in numeri_
 };
+
+// Drops from a piece's rows (three-number prefix j ending at row fine[j]) those that the rows
+// of filtro cover, adding them to coperte[j]; the rows that stay close up in order.
+void Rifiltra(const IndiceSottoinsiemi& filtro, IndiceSottoinsiemi::Quattro& q, uint8_t* righe,
+              std::vector<size_t>& fine, std::vector<int64_t>& coperte) {
+  uint8_t* w = righe;
+  const uint8_t* a = righe;
+  for (size_t j = 0; j < fine.size(); ++j) {
+    const uint8_t* const fino = righe + fine[j] * 6;
+    while (a < fino) {
+      // The run of rows of one five-number prefix at once.
+      uint8_t cinque[5];
+      std::memcpy(cinque, a, 5);
+      const uint8_t* const gruppo = a;
+      std::array<uint64_t, 2> sesti{};
+      for (; a < fino && std::memcmp(a, cinque, 5) == 0; a += 6)
+        sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
+      const std::array<uint64_t, 2> cop = filtro.SestiCoperti(cinque, sesti, q);
+      if ((cop[0] | cop[1]) == 0) {
+        if (w != gruppo) std::memmove(w, gruppo, static_cast<size_t>(a - gruppo));
+        w += a - gruppo;
+        continue;
+      }
+      coperte[j] += ContaBit64(cop[0]) + ContaBit64(cop[1]);
+      for (const uint8_t* x = gruppo; x < a; x += 6)
+        if (((cop[x[5] / 64] >> (x[5] % 64)) & 1) == 0) {
+          std::memmove(w, x, 6);
+          w += 6;
+        }
+    }
+    fine[j] = static_cast<size_t>(w - righe) / 6;
+  }
+}
 
 }  // namespace
 
@@ -531,6 +565,16 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
         r = giudica(triple[t], st, r, filtro.get(), q, coperte);
         p.fine.push_back(static_cast<size_t>(r - prima) / 6);
         p.coperte.push_back(coperte);
+      }
+      // The rows kept while the piece was judged drop the columns they cover here rather than on
+      // this thread, which found most rows handed over covered by its turn: on twelve workers a
+      // sixth fewer rows reach it, and a fifth fewer prefixes are looked up in its index again.
+      if (auto [nuovo, righeNuove] = leggiTenute(); nuovo && nuovo != filtro) {
+        filtro = std::move(nuovo);
+        q = {};
+        Rifiltra(*filtro, q, prima, p.fine, p.coperte);
+        p.tenute = filtro->Versione();
+        p.righeTenute = righeNuove;
       }
       p.pronto.store(k + 1, std::memory_order_release);
       p.pronto.notify_one();
