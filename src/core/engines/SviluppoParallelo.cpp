@@ -1,6 +1,7 @@
 // The main engine's walk on several cores: pieces of the enumeration judged by workers, taken back
 // in order.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -66,7 +67,9 @@ constexpr double kNanosecondiPerLavoratore = 3.0;
 // 1.4 times one core's wall there, on 8 from 0.9 to 1.1, and on an idle machine the median pair
 // gained a quarter while the worst lost 1.4: the workers judge its dropped prefixes no cheaper
 // than the single walk skips them, and wait for one another at every progress step. A built-in
-// reduced table's difference run, with as few accepted, samples 17 to 25 and gains.
+// reduced table's difference run writes as few, the kept rows covering the rest, but its
+// conditions accept half: by the rows written it sampled 7 to 8 ns on a busy machine and took
+// 1.3 to 1.6 times the full development's wall on one core, against 0.7 to 0.9 on two or three.
 constexpr double kQuotaPochiAccettati = 0.25;
 constexpr double kNanosecondiPochiAccettati = 8.0;
 
@@ -217,6 +220,39 @@ class Giudice {
   std::array<int32_t, 128> indice_{};  // where each number in play lies in numeri_
 };
 
+// Drops from a piece's rows (three-number prefix j ending at row fine[j]) those that the rows
+// of filtro cover, adding them to coperte[j]; the rows that stay close up in order.
+void Rifiltra(const IndiceSottoinsiemi& filtro, IndiceSottoinsiemi::Quattro& q, uint8_t* righe,
+              std::vector<size_t>& fine, std::vector<int64_t>& coperte) {
+  uint8_t* w = righe;
+  const uint8_t* a = righe;
+  for (size_t j = 0; j < fine.size(); ++j) {
+    const uint8_t* const fino = righe + fine[j] * 6;
+    while (a < fino) {
+      // The run of rows of one five-number prefix at once.
+      uint8_t cinque[5];
+      std::memcpy(cinque, a, 5);
+      const uint8_t* const gruppo = a;
+      std::array<uint64_t, 2> sesti{};
+      for (; a < fino && std::memcmp(a, cinque, 5) == 0; a += 6)
+        sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
+      const std::array<uint64_t, 2> cop = filtro.SestiCoperti(cinque, sesti, q);
+      if ((cop[0] | cop[1]) == 0) {
+        if (w != gruppo) std::memmove(w, gruppo, static_cast<size_t>(a - gruppo));
+        w += a - gruppo;
+        continue;
+      }
+      coperte[j] += ContaBit64(cop[0]) + ContaBit64(cop[1]);
+      for (const uint8_t* x = gruppo; x < a; x += 6)
+        if (((cop[x[5] / 64] >> (x[5] % 64)) & 1) == 0) {
+          std::memmove(w, x, 6);
+          w += 6;
+        }
+    }
+    fine[j] = static_cast<size_t>(w - righe) / 6;
+  }
+}
+
 }  // namespace
 
 // The sample that chooses the cores of a run: four-number prefixes spread over the run by their
@@ -315,13 +351,16 @@ void Scelta::Misura() {
   // as the first pass, with the plan's tables not yet in the cache, does; none reads faster.
   constexpr size_t kGruppo = 16;
   std::vector<int64_t> tempi;
-  int64_t accettate = 0;  // of the sample's columns
+  // Of the sample's columns: those the conditions accept, and those of them that the kept rows
+  // do not cover, which the run writes.
+  int64_t accettate = 0, scritte = 0;
   IndiceSottoinsiemi::Quattro quattro;
   int64_t coperte = 0;
   auto passo = [&] {
     int64_t tempo = 0;
     for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
       const int64_t t0 = TempoThread();
+      const int64_t copertePrima = coperte;
       int64_t righe = 0;
       for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
         righe += giudice_(triple[campioni[j].t], st, prova.data(), filtro_.get(), quattro, coperte,
@@ -330,7 +369,8 @@ void Scelta::Misura() {
       const int64_t dt = TempoThread() - t0;
       if (k == tempi.size()) {
         tempi.push_back(dt);
-        accettate += righe / 6;
+        scritte += righe / 6;
+        accettate += righe / 6 + coperte - copertePrima;
       } else {
         tempi[k] = std::min(tempi[k], dt);
       }
@@ -350,13 +390,18 @@ void Scelta::Misura() {
   // further than the share of the sample that passed (and a little more). A fixed number keeps
   // about an eighth of them: there the faults are a small part of the run, and the helper cost
   // about 5 % more processor time than one core on a busy machine, and no less wall.
+  // The conditions' share decides: the columns that kept rows cover cost the workers their
+  // judging all the same (a built-in table's run writes an eighth of its sample, and gains).
   const double quota =
       static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
+  const double quotaScritta =
+      static_cast<double>(scritte) / static_cast<double>(std::max<int64_t>(1, giudicate));
   if (ns < kNanosecondiInParallelo || processori_ < 2 ||
       (quota < kQuotaPochiAccettati && ns < kNanosecondiPochiAccettati)) {
     scelti_ = 1;
-    righe_ =
-        quota < 0.5 ? 0 : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536;
+    righe_ = quotaScritta < 0.5
+                 ? 0
+                 : static_cast<int64_t>(quotaScritta * 1.25 * static_cast<double>(totale_)) + 65536;
     return;
   }
   // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
@@ -520,6 +565,16 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
         r = giudica(triple[t], st, r, filtro.get(), q, coperte);
         p.fine.push_back(static_cast<size_t>(r - prima) / 6);
         p.coperte.push_back(coperte);
+      }
+      // The rows kept while the piece was judged drop the columns they cover here rather than on
+      // this thread, which found most rows handed over covered by its turn: on twelve workers a
+      // sixth fewer rows reach it, and a fifth fewer prefixes are looked up in its index again.
+      if (auto [nuovo, righeNuove] = leggiTenute(); nuovo && nuovo != filtro) {
+        filtro = std::move(nuovo);
+        q = {};
+        Rifiltra(*filtro, q, prima, p.fine, p.coperte);
+        p.tenute = filtro->Versione();
+        p.righeTenute = righeNuove;
       }
       p.pronto.store(k + 1, std::memory_order_release);
       p.pronto.notify_one();
