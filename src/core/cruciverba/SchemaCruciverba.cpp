@@ -345,12 +345,9 @@ void QuoteSulloSchema(Stato& s, std::int64_t colonne, const std::function<void()
   if (apri) apri();
 }
 
-bool UscitaSchema(Stato& s, const std::function<void()>& uscita) {
+bool UscitaSchema(Stato& s, const std::function<void(const std::string& nome)>& uscita) {
   if (!VerificaCapacitaSchema(s)) return false;
-  const std::string nomeSistema = s.esecuzione.NomeSistema;
-  s.esecuzione.NomeSistema = s.cruciverba.NomeSchema;
-  if (uscita) uscita();
-  s.esecuzione.NomeSistema = nomeSistema;
+  if (uscita) uscita(s.cruciverba.NomeSchema);
   s.cruciverba.CodiciGaranziaCruciverba[6] = 0;
   return true;
 }

@@ -94,10 +94,10 @@ ColonneCruciverba RicontaColonneSchema(Stato& s);
 // The capacity check before a development: false after the notice "Memoria Insufficiente:" when
 // the scheme has more columns than the matrix holds.
 bool VerificaCapacitaSchema(Stato& s);
-// A way out of the window (slips, tabulation, the other printouts; uscita opens it) sees the
-// scheme's system under the scheme's name. The name comes back afterwards and the slips' marker
-// of a scheme is cleared. Nothing happens after the capacity notice (false).
-bool UscitaSchema(Stato& s, const std::function<void()>& uscita);
+// A way out of the window (slips, tabulation, the other printouts; uscita opens it) is handed the
+// scheme's name for the scheme's system it shows; the current name is left alone. Afterwards the
+// slips' marker of a scheme is cleared. Nothing happens after the capacity notice (false).
+bool UscitaSchema(Stato& s, const std::function<void(const std::string& nome)>& uscita);
 // The shares dialog on the scheme's columns (apri opens it): they are the count of the reduced
 // columns for the while; the count in memory comes back afterwards, also when it fails.
 void QuoteSulloSchema(Stato& s, std::int64_t colonne, const std::function<void()>& apri);
