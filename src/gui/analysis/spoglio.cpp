@@ -327,7 +327,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare>
   }
 
   // Load: the fixed numbers offer their check box; the saved position; the entered column.
-  if (stato_.pronostico.NumeroFisse > 0) {
+  if (FisseDaStampare(stato_, sistema_) > 0) {
     Check1->show();
     Check1->setChecked(true);
   }
@@ -520,7 +520,8 @@ void spoglio::MostraDiagnosi(bool mostra) {
 }
 
 void spoglio::DiagnosiColonna() {
-  RisultatoDiagnosi r = zef::DiagnosiColonna(stato_, stato_.spoglio.SoloRigheSbagliate == 1);
+  RisultatoDiagnosi r =
+      zef::DiagnosiColonna(stato_, Sistema().pronostico, stato_.spoglio.SoloRigheSbagliate == 1);
   modelloCondizioni_->Aggiorna([&] {
     diagnosi_ = std::move(r);
     const int righe = static_cast<int>(diagnosi_.righe.size());
