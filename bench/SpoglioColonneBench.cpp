@@ -47,7 +47,7 @@ void BM_SpoglioControPassoSemplice(benchmark::State& state) {
     for (int volta = 0; volta < 2; ++volta) {
       const auto t0 = std::chrono::steady_clock::now();
       if ((volta + rapporti.size()) % 2 == 0) {
-        EseguiSpoglio(*b.s, corsa, [&](int) { ++passi; });
+        EseguiSpoglio(*b.s, corsa, b.s->esecuzione.NomeSistema, [&](int) { ++passi; });
         t[0] = Secondi(t0);
       } else {
         benchmark::DoNotOptimize(PassoSemplice(d));

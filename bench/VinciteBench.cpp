@@ -61,7 +61,8 @@ void BM_DistribuzioneVincite(benchmark::State& state) {
   bench::AzzeraPiccoMemoria();
   for (auto _ : state)
     for (int k = 1; k <= 6; ++k)
-      benchmark::DoNotOptimize(DistribuzioneVincite(*b.s, k, false, av).Provati);
+      benchmark::DoNotOptimize(
+          DistribuzioneVincite(*b.s, b.s->pronostico.StatoNumeri, k, false, av).Provati);
   bench::RiportaPicco(state);
 }
 BENCHMARK(BM_DistribuzioneVincite)

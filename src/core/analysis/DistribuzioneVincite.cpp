@@ -34,15 +34,16 @@ std::string TestoQuota(double conteggio, double totale) {
   return totale > 0 ? Formatta(conteggio / (totale / 100.0), "00.000") : std::string();
 }
 
-BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s, int k, bool conCapogiochi,
-                                                Avanzamento& av,
+BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s,
+                                                const std::array<std::uint8_t, 91>& pronostico,
+                                                int k, bool conCapogiochi, Avanzamento& av,
                                                 const std::function<bool()>& continua) {
   BloccoDistribuzioneVincite b;
   if (k < 1 || k > 6) return b;
   const int N = std::clamp(s.gioco.NumeriGioco, 0, 90);
   std::vector<int> giocati, fisse;
   for (int n = 1; n <= N; ++n) {
-    const int st = s.pronostico.StatoNumeri[static_cast<std::size_t>(n)];
+    const int st = pronostico[static_cast<std::size_t>(n)];
     if (st == 1 || st == 2) giocati.push_back(n);
     if (conCapogiochi && st == 2) fisse.push_back(n);
   }

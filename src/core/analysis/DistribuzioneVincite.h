@@ -29,10 +29,12 @@ struct BloccoDistribuzioneVincite {
   int64_t Provati = 0;      // outcomes that passed the fixed-number filter
 };
 
-// The columns in memory against every k-subset of the played numbers. Now and then the progress
-// is reported and the user may act; continua() false then stops.
-BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s, int k, bool conCapogiochi,
-                                                Avanzamento& av,
+// The columns in memory against every k-subset of the numbers played in pronostico (the forecast of
+// the system analysed). Now and then the progress is reported and the user may act; continua()
+// false then stops.
+BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s,
+                                                const std::array<std::uint8_t, 91>& pronostico,
+                                                int k, bool conCapogiochi, Avanzamento& av,
                                                 const std::function<bool()>& continua = {});
 
 // The word of k in the grids: "Uno" .. "Sei".

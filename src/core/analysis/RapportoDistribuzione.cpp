@@ -25,14 +25,14 @@ const std::array<std::string, 8>& IntestazioniDistribuzione() {
   return kTesti;
 }
 
-std::uint64_t ImprontaSistema(const Stato& s) {
+std::uint64_t ImprontaSistema(const Stato& s, const std::array<std::uint8_t, 91>& pronostico) {
   // FNV-1a over the played numbers and the columns in memory.
   std::uint64_t h = 1469598103934665603ull;
   auto aggiungi = [&h](std::uint8_t b) {
     h ^= b;
     h *= 1099511628211ull;
   };
-  for (std::int32_t st : s.pronostico.StatoNumeri) aggiungi(static_cast<std::uint8_t>(st));
+  for (std::uint8_t st : pronostico) aggiungi(static_cast<std::uint8_t>(st));
   const DepositoColonne& d = s.colonne;
   const std::int32_t n = std::max(0, std::min(d.ColonneInMemoria, d.RigheAllocate()));
   for (std::int32_t r = 1; r <= n; ++r)
@@ -41,16 +41,18 @@ std::uint64_t ImprontaSistema(const Stato& s) {
   return h;
 }
 
-void SalvaDistribuzione(const Stato& s, DistribuzioneTenuta& t,
+void SalvaDistribuzione(const Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                        DistribuzioneTenuta& t,
                         const std::vector<RigaDistribuzioneVincite>& righe) {
   if (righe.size() > 99) return;
   t.Righe = righe;
-  t.Impronta = ImprontaSistema(s);
+  t.Impronta = ImprontaSistema(s, pronostico);
 }
 
-bool DistribuzioneSalvata(const Stato& s, const DistribuzioneTenuta& t,
+bool DistribuzioneSalvata(const Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                          const DistribuzioneTenuta& t,
                           std::vector<RigaDistribuzioneVincite>& righe) {
-  if (t.Righe.empty() || t.Impronta != ImprontaSistema(s)) return false;
+  if (t.Righe.empty() || t.Impronta != ImprontaSistema(s, pronostico)) return false;
   righe = t.Righe;
   return true;
 }

@@ -2,6 +2,7 @@
 // What the win-distribution window keeps and writes: the last complete distribution of the
 // current system, shown again at the next opening while the system is the same, and the grid as
 // a fixed-width text report or a spreadsheet.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,8 +19,8 @@ class StratoFile;
 // The headings of the grid's columns 0..7.
 const std::array<std::string, 8>& IntestazioniDistribuzione();
 
-// A fingerprint of the current system: its played numbers and the columns in memory.
-std::uint64_t ImprontaSistema(const Stato& s);
+// A fingerprint of the system analysed: its forecast's played numbers and the columns in memory.
+std::uint64_t ImprontaSistema(const Stato& s, const std::array<std::uint8_t, 91>& pronostico);
 // The last complete distribution and the system it belongs to: any change of the forecast or
 // of the columns makes it another system's.
 struct DistribuzioneTenuta {
@@ -27,10 +28,11 @@ struct DistribuzioneTenuta {
   std::uint64_t Impronta = 0;
 };
 // Keeps the rows of a complete run, unless they are more than 99 (a grid of 100 rows or more).
-void SalvaDistribuzione(const Stato& s, DistribuzioneTenuta& t,
-                        const std::vector<RigaDistribuzioneVincite>& righe);
-// The kept rows when they belong to the current system.
-bool DistribuzioneSalvata(const Stato& s, const DistribuzioneTenuta& t,
+void SalvaDistribuzione(const Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                        DistribuzioneTenuta& t, const std::vector<RigaDistribuzioneVincite>& righe);
+// The kept rows when they belong to the system analysed (its forecast and the columns in memory).
+bool DistribuzioneSalvata(const Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                          const DistribuzioneTenuta& t,
                           std::vector<RigaDistribuzioneVincite>& righe);
 
 // The text report: the version line, an empty line, the title, a blank line, the headings and one

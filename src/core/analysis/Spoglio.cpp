@@ -24,8 +24,6 @@ int NumeriTabellone(const Stato& s) { return std::clamp(s.gioco.NumeriGioco, 0, 
 
 std::string Conteggio(std::int64_t v) { return TestoNumeroSenzaCoda(v); }
 
-bool InPronostico(const Stato& s, int n) { return s.pronostico.StatoNumeri[n] > 0; }
-
 }  // namespace
 
 int ContaEstratti(const Stato& s) {
@@ -71,17 +69,19 @@ void CancellaColonnaEstratta(Stato& s) {
   m[0] = 0;
 }
 
-bool ColonnaCasuale(Stato& s, bool conFisse, Casuale& caso, bool* debug) {
+bool ColonnaCasuale(Stato& s, const std::array<std::uint8_t, 91>& pronostico, bool conFisse,
+                    Casuale& caso, bool* debug) {
+  auto inPronostico = [&pronostico](int n) { return pronostico[static_cast<std::size_t>(n)] > 0; };
   auto& m = s.spoglio.NumeriEstratti;
   const int numeri = NumeriTabellone(s);
   for (int n = 1; n <= numeri; ++n) m[n] = 0;
   int p = 0;
-  for (int n = 1; n <= numeri; ++n) p += InPronostico(s, n);
+  for (int n = 1; n <= numeri; ++n) p += inPronostico(n);
   int q = std::min({p, 6, static_cast<int>(s.spoglio.NumeriSpoglio)});
   int f = 0;
   if (conFisse)
     for (int n = 1; n <= numeri; ++n)
-      if (s.pronostico.StatoNumeri[n] == 2) {
+      if (pronostico[static_cast<std::size_t>(n)] == 2) {
         m[n] = 1;
         --q;
         ++f;
@@ -89,13 +89,13 @@ bool ColonnaCasuale(Stato& s, bool conFisse, Casuale& caso, bool* debug) {
   if (debug) *debug = q + f >= 6;
   auto liberi = [&] {
     for (int n = 1; n <= numeri; ++n)
-      if (InPronostico(s, n) && m[n] == 0) return true;
+      if (inPronostico(n) && m[n] == 0) return true;
     return false;
   };
   auto estrai = [&] {
     while (true) {
       int n = static_cast<int>(caso.Intero(1, numeri));
-      if (InPronostico(s, n) && m[n] == 0) return n;
+      if (inPronostico(n) && m[n] == 0) return n;
     }
   };
   for (int i = 0; i < q; ++i) {
@@ -166,8 +166,8 @@ void BarraProporzionale(CorsaSpoglio& c, int classe, std::int64_t totale) {
   c.SpogRis[classe] = Conteggio(c.ConteggioPunti[classe]);
 }
 
-void AvvisoSistemaInesistente(Stato& s, bool sviluppo) {
-  const std::string nome = s.esecuzione.NomeSistema + ".cna";
+void AvvisoSistemaInesistente(Stato& s, const std::string& sistema, bool sviluppo) {
+  const std::string nome = sistema + ".cna";
   Avviso a;
   a.codice = 113;
   a.titolo = "Sistema inesistente  = " + nome;
@@ -193,7 +193,8 @@ bool Ferma(const CorsaSpoglio& c) {
 
 }  // namespace
 
-void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso) {
+void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const std::string& nome,
+                   const ProgressoSpoglio& progresso) {
   ImpostaGrigliaVincite(c);
   c.primaRigaVisibile = 1;
   c.stato = StatoCorsa::Avvio;
@@ -231,7 +232,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
     for (int k = 2; k <= 6; ++k)
       if (const std::uint32_t v = (perSchedina >> (4 * k)) & 15u; v > 0) r[k] = Conteggio(v);
     r[7] = Conteggio(schedina);
-    r[0] = s.esecuzione.NomeSistema;
+    r[0] = nome;
   };
   auto fineSchedina = [&] {
     ++schedina;
@@ -404,7 +405,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
       }
       if (danneggiata) {
         aggiornaBarre();
-        AvvisoSistemaInesistente(s, true);
+        AvvisoSistemaInesistente(s, nome, true);
         c.stato = StatoCorsa::Esci;
         return;
       }
@@ -496,8 +497,8 @@ void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::pat
   ScriviRigaSistema(c, contatore, nome, punti, Conteggio(colonne), true);
 }
 
-void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore,
-                            const std::function<void()>& cedi) {
+void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, const std::string& nomeCorrente,
+                            int& contatore, const std::function<void()>& cedi) {
   const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
   std::array<std::int64_t, 7> punti{};
   SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
@@ -507,7 +508,7 @@ void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore,
     bool ok = seq.Prossima(col);
     for (int i = 0; ok && i < 6; ++i) ok = col[i] <= 90;
     if (!ok) {
-      AvvisoSistemaInesistente(s, false);
+      AvvisoSistemaInesistente(s, nomeCorrente, false);
       c.stato = StatoCorsa::Esci;
       for (auto& r : c.righe) r = RigaGriglia{};
       return;
@@ -521,12 +522,13 @@ void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore,
   }
   if (contatore >= kRigheMassime) return;
   contatore += 2;
-  ScriviRigaSistema(c, contatore, s.esecuzione.NomeSistema + ".cna", punti, "0", false);
+  ScriviRigaSistema(c, contatore, nomeCorrente + ".cna", punti, "0", false);
 }
 
 }  // namespace
 
-void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::function<void()>& cedi) {
+void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::string& nomeInMemoria,
+                          const std::function<void()>& cedi) {
   for (auto& r : c.righe) r = RigaGriglia{};
   Riga(c, 0) = RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3",
                            "Punti 4",    "Punti 5", "Punti 6", "N° Sch."};
@@ -545,8 +547,8 @@ void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::function<void()>
     std::string nome = Minuscolo(p.filename().string());
     if (nome.size() < 4 || nome.substr(nome.size() - 3) != "cna") continue;
     std::string radice = nome.substr(0, nome.size() - 4);
-    if (radice == s.esecuzione.NomeSistema)
-      SpogliaSistemaCorrente(s, c, contatore, cedi);
+    if (radice == nomeInMemoria)
+      SpogliaSistemaCorrente(s, c, nomeInMemoria, contatore, cedi);
     else
       SpogliaSistemaSalvato(s, c, p, nome, p.filename().string().substr(0, nome.size() - 4),
                             contatore, cedi);

@@ -20,10 +20,11 @@ int ContaEstratti(const Stato& s);
 // refused; numbers outside 1..48 change nothing.
 void SegnaNumeroEstratto(Stato& s, int n, int modo);
 void CancellaColonnaEstratta(Stato& s);
-// "<P>": a random column from the forecast (the fixed numbers first when conFisse). False when the
-// forecast ran out of free numbers, and then no check follows. *debug tells whether the "Debug"
-// button is to be enabled.
-bool ColonnaCasuale(Stato& s, bool conFisse, Casuale& caso, bool* debug);
+// "<P>": a random column from the checked system's forecast (its fixed numbers first when
+// conFisse). False when the forecast ran out of free numbers, and then no check follows. *debug
+// tells whether the "Debug" button is to be enabled.
+bool ColonnaCasuale(Stato& s, const std::array<std::uint8_t, 91>& pronostico, bool conFisse,
+                    Casuale& caso, bool* debug);
 // "garv/colonnavincente.txt": the marks of 1..48, one per line.
 bool SalvaColonnaVincente(const Stato& s);
 void CaricaColonnaVincente(Stato& s);
@@ -63,11 +64,14 @@ struct CorsaSpoglio {
 // and counts in CorsaSpoglio follow every column, the calls do not.
 using ProgressoSpoglio = std::function<void(int classe)>;
 
-// Scores the current system (matrix, then the overflow file). A damaged or missing overflow file
-// shows the notice "Sistema inesistente  = ..." and leaves the run state Esci.
-void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso);
-// One line per saved system of "kvz/"; the current system is scored from memory.
-void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::function<void()>& cedi);
+// Scores the system in memory (matrix, then the overflow file), named nome on the winning slips. A
+// damaged or missing overflow file shows the notice "Sistema inesistente  = <nome>.cna" and leaves
+// the run state Esci.
+void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const std::string& nome,
+                   const ProgressoSpoglio& progresso);
+// One line per saved system of "kvz/"; the one named nomeInMemoria is scored from memory.
+void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::string& nomeInMemoria,
+                          const std::function<void()>& cedi);
 // A click on the head of column col sorts the rows by it, numerically.
 void OrdinaGrigliaVincite(CorsaSpoglio& c, int col);
 void ImpostaGrigliaVincite(CorsaSpoglio& c);

@@ -335,12 +335,9 @@ bool VerificaCapacitaSchema(Stato& s) {
   return false;
 }
 
-bool UscitaSchema(Stato& s, const std::function<void()>& uscita) {
+bool UscitaSchema(Stato& s, const std::function<void(const std::string& nome)>& uscita) {
   if (!VerificaCapacitaSchema(s)) return false;
-  const std::string nomeSistema = s.esecuzione.NomeSistema;
-  s.esecuzione.NomeSistema = s.cruciverba.NomeSchema;
-  if (uscita) uscita();
-  s.esecuzione.NomeSistema = nomeSistema;
+  if (uscita) uscita(s.cruciverba.NomeSchema);
   s.cruciverba.CodiciGaranziaCruciverba[6] = 0;
   return true;
 }

@@ -94,10 +94,10 @@ ColonneCruciverba RicontaColonneSchema(Stato& s);
 // The capacity check before a development: false after the notice "Memoria Insufficiente:" when
 // the scheme has more columns than the matrix holds.
 bool VerificaCapacitaSchema(Stato& s);
-// A way out of the window (slips, tabulation, the other printouts; uscita opens it) sees the
-// scheme's system under the scheme's name. The name comes back afterwards and the slips' marker
-// of a scheme is cleared. Nothing happens after the capacity notice (false).
-bool UscitaSchema(Stato& s, const std::function<void()>& uscita);
+// A way out of the window (slips, tabulation, the other printouts; uscita opens it) is handed the
+// scheme's name for the scheme's system it shows; the current name is left alone. Afterwards the
+// slips' marker of a scheme is cleared. Nothing happens after the capacity notice (false).
+bool UscitaSchema(Stato& s, const std::function<void(const std::string& nome)>& uscita);
 
 // --- texts the window shows and the printouts repeat ---
 // The totals per kind (LabSistemi 1..5): "12 Sist. Orizzontali:", "12 Sist. Verticali:",

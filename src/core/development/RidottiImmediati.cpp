@@ -266,22 +266,19 @@ bool StampaCedolineRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidot
   return stampato;
 }
 
-void AnalizzaRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
-                     const std::string& nome, const std::function<void()>& mostra) {
-  auto& e = s.esecuzione;
-  const std::string nomePrima = e.NomeSistema;
+void AnalizzaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                     const std::string& nome,
+                     const std::function<void(const SistemaDaStampare&)>& mostra) {
   const std::int64_t condizionate = s.colonne.ColonneCondizionate,
                      ridotte = s.colonne.ColonneRidotte;
   if (CaricaRidottoScelto(s, p, v)) {
-    e.NomeSistema = nome;
-    s.pronostico.NumeroFisse = s.comandi.FisseRidotto;
-    std::swap(s.pronostico.StatoNumeri, p);
     s.notifiche.Segnala(CambioColonne);
-    if (mostra) mostra();
-    std::swap(s.pronostico.StatoNumeri, p);
+    SistemaDaStampare sistema = SistemaDaStampare::Corrente(s);
+    sistema.pronostico = p;
+    sistema.nome = nome;
+    if (mostra) mostra(sistema);
   }
   AzzeraSistema(s);
-  e.NomeSistema = nomePrima;
   s.colonne.ColonneCondizionate = condizionate;
   s.colonne.ColonneRidotte = ridotte;
   s.notifiche.Segnala(CambioColonne | CambioComandi);

@@ -85,12 +85,13 @@ bool StampaCedolineRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidot
                            std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
                            const std::function<bool(const SistemaDaStampare&)>& stampa);
 
-// The chosen reduced system lent to an analysis window (mostra opens it): loaded on the window's
-// forecast p (swapped with the main one for the while) under the name nome, with its fixed
-// numbers as the forecast's. Then the loaded system is discarded and the current name and the
+// The chosen reduced system shown by an analysis window (mostra opens it on what it is handed):
+// its columns loaded in memory on the window's forecast p, handed with p under the name nome; the
+// current forecast and name are left alone. Then the loaded system is discarded and the
 // conditioned and reduced counts come back; mostra is not called when the system does not load.
-void AnalizzaRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
-                     const std::string& nome, const std::function<void()>& mostra);
+void AnalizzaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                     const std::string& nome,
+                     const std::function<void(const SistemaDaStampare&)>& mostra);
 
 // Empties the receipt hand-off (the window closes). False, with the disk-error notice, when the
 // file could not be emptied.

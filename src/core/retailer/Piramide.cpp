@@ -263,14 +263,6 @@ void StampaSistemaPiramide(const Stato& s, const std::string& nome, std::int32_t
             s.sviluppo.DifferenzaColonne});
 }
 
-void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra) {
-  auto& e = s.esecuzione;
-  const std::string nomePrima = e.NomeSistema;
-  e.NomeSistema = nome;
-  if (mostra) mostra();
-  e.NomeSistema = nomePrima;
-}
-
 void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
                            const std::string& descrizione,
                            const std::function<void(const SistemaDaStampare&)>& mostra) {

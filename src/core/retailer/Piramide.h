@@ -96,9 +96,6 @@ std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::strin
 void StampaSistemaPiramide(const Stato& s, const std::string& nome, std::int32_t quote,
                            const std::string& descrizione,
                            const std::function<void(const SistemaDaStampare&)>& stampa);
-// Another window (mostra opens it) shows the loaded pyramid system under the pyramid's name, which
-// comes back afterwards.
-void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra);
 // The loaded pyramid system of `colonne` columns tabulated by another window (mostra opens it on
 // what it is handed): the current forecast, shares and difference under the pyramid's name and
 // description. The developed counts are the pyramid's from then on.

@@ -2,6 +2,7 @@
 // Opens a summary window of the current system modally over the main window: a new instance
 // each time, its help picture wired to the program's help, released when it closes.
 #include <QPointer>
+#include <utility>
 
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
@@ -9,9 +10,11 @@
 
 namespace zef {
 
-template <typename Finestra>
-void ApriModale(FinestraPrincipale& principale) {
-  QPointer<Finestra> w = new Finestra(principale.stato(), &principale);
+// The arguments after the owner are the window's own (the system it is handed).
+template <typename Finestra, typename... Argomenti>
+void ApriModale(FinestraPrincipale& principale, Argomenti&&... argomenti) {
+  QPointer<Finestra> w =
+      new Finestra(principale.stato(), &principale, std::forward<Argomenti>(argomenti)...);
   w->exec();
   if (w) w->deleteLater();
 }

@@ -24,7 +24,10 @@
 
 namespace zef {
 
-void ApriComfronto(FinestraPrincipale& principale) { ApriModale<gui::Comfronto>(principale); }
+void ApriComfronto(FinestraPrincipale& principale,
+                   const std::optional<SistemaDaStampare>& sistema) {
+  ApriModale<gui::Comfronto>(principale, sistema);
+}
 
 namespace gui {
 
@@ -43,7 +46,8 @@ int Tw(double mm) { return qRound(mm * kTwipMm); }
 Comfronto::TabellaVincite Comfronto::Tabella;
 std::function<void(ZadaRodez&)> Comfronto::MostraAnteprima;
 
-Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+Comfronto::Comfronto(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare> sistema)
+    : QDialog(parent), stato_(stato), sistema_(std::move(sistema)) {
   setObjectName(QStringLiteral("Comfronto"));
   setWindowTitle(QStringLiteral("Grafico vincite:"));
   setModal(true);
@@ -107,11 +111,11 @@ Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   Frame1->hide();
 
   RipristinaPosizione(*this, stato_, 47);
-  if (stato_.pronostico.NumeroFisse > 0) {
+  if (FisseDaStampare(stato_, sistema_) > 0) {
     Check1->show();
     Check1->setChecked(true);
   }
-  if (Tabella.Piena && Tabella.Impronta == ImprontaSistema(stato_)) {
+  if (Tabella.Piena && Tabella.Impronta == ImprontaSistema(stato_, Sistema().pronostico)) {
     for (int c = 0; c < 7; ++c) {
       Grafico->Labspoglio[static_cast<std::size_t>(c)].testo =
           Tabella.Etichette[static_cast<std::size_t>(c)];
@@ -184,8 +188,9 @@ void Comfronto::CalcolaGraficoVincite() {
   for (int c = 0; c < 7; ++c) Grafico->Labspoglio[static_cast<std::size_t>(c)].testo.clear();
   std::vector<int> giocati, fisse;
   const bool capogiochi = !Check1->isHidden() && Check1->isChecked();
+  const auto pronostico = Sistema().pronostico;
   for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 90); ++n) {
-    const int st = stato_.pronostico.StatoNumeri[static_cast<std::size_t>(n)];
+    const int st = pronostico[static_cast<std::size_t>(n)];
     if (st >= 1) giocati.push_back(n);
     if (capogiochi && st == 2) fisse.push_back(n);
   }
@@ -226,7 +231,7 @@ void Comfronto::CalcolaGraficoVincite() {
     t.Cime[i] = cima;
     t.Altezze[i] = v;
   }
-  t.Impronta = ImprontaSistema(stato_);
+  t.Impronta = ImprontaSistema(stato_, pronostico);
   t.Piena = true;
   Tabella = t;
   PictCalcolo->setValue(1000);
@@ -237,7 +242,7 @@ void Comfronto::CalcolaGraficoVincite() {
 void Comfronto::ComStampa_Click() {
   {
     FormaStampa forma(*this, {Esci[0], Esci[1], ComStampa, ImageHelp, Check1});
-    StampaIstantanea(stato_, *this, 30, MostraAnteprima);
+    StampaIstantanea(stato_, *this, Sistema().nome, 30, MostraAnteprima);
   }
   // The activation after the preview closes starts no run.
   AvvioAutomaticoFatto = 10;

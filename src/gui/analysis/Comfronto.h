@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "core/printing/SistemaDaStampare.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -20,8 +23,10 @@ class FinestraPrincipale;
 class ImmagineHelp;
 class ZadaRodez;
 
-// Opens the window modally over the main window (menu "Grafico vincite").
-void ApriComfronto(FinestraPrincipale& principale);
+// Opens the window modally over the main window (menu "Grafico vincite"), on the system handed over
+// or else on the current one.
+void ApriComfronto(FinestraPrincipale& principale,
+                   const std::optional<SistemaDaStampare>& sistema = std::nullopt);
 
 namespace gui {
 
@@ -30,7 +35,12 @@ class GraficoVideo;
 class Comfronto : public QDialog {
   Q_OBJECT
  public:
-  explicit Comfronto(Stato& stato, QWidget* parent = nullptr);
+  // The columns in memory, under the name and forecast of the system handed over or else of the
+  // current one.
+  explicit Comfronto(Stato& stato, QWidget* parent = nullptr,
+                     std::optional<SistemaDaStampare> sistema = std::nullopt);
+  // The system shown: the one handed over, or else the current one.
+  SistemaDaStampare Sistema() const { return DaStampare(stato_, sistema_); }
   ~Comfronto() override;
 
   // The kept chart: label texts, bar tops and heights (millimetres) of the scores 0..6.
@@ -71,6 +81,7 @@ class Comfronto : public QDialog {
   void CalcolaGraficoVincite();
   void Barra(int c, double cima, double altezza);
   Stato& stato_;
+  const std::optional<SistemaDaStampare> sistema_;
   int GraficoInCorso = 0;
   bool avviata_ = false;
 };

@@ -32,7 +32,10 @@
 
 namespace zef {
 
-void ApriComfronto2(FinestraPrincipale& principale) { ApriModale<gui::Comfronto2>(principale); }
+void ApriComfronto2(FinestraPrincipale& principale,
+                    const std::optional<SistemaDaStampare>& sistema) {
+  ApriModale<gui::Comfronto2>(principale, sistema);
+}
 
 namespace gui {
 
@@ -71,7 +74,8 @@ std::function<void(frm_PrinterPreview&)> Comfronto2::MostraAnteprima = [](frm_Pr
   p.exec();
 };
 
-Comfronto2::Comfronto2(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+Comfronto2::Comfronto2(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare> sistema)
+    : QDialog(parent), stato_(stato), sistema_(std::move(sistema)) {
   setObjectName(QStringLiteral("Comfronto2"));
   setWindowTitle(QStringLiteral("Distribuzione vincite:"));
   setModal(true);
@@ -142,11 +146,11 @@ Comfronto2::Comfronto2(Stato& stato, QWidget* parent) : QDialog(parent), stato_(
     ComandiF[static_cast<std::size_t>(p.indice)] = b;
   }
   RipristinaPosizione(*this, stato_, 97);
-  if (stato_.pronostico.NumeroFisse > 0) {
+  if (FisseDaStampare(stato_, sistema_) > 0) {
     Check1->show();
     Check1->setChecked(true);
   }
-  if (DistribuzioneSalvata(stato_, TabellaDistribuzione, righe_)) {
+  if (DistribuzioneSalvata(stato_, Sistema().pronostico, TabellaDistribuzione, righe_)) {
     MostraRighe();
     AvvioAutomaticoFatto = 1;
   }
@@ -248,17 +252,18 @@ void Comfronto2::Avvia() {
   AvanzamentoBarra av(PictCalcolo);
   const bool capogiochi = !Check1->isHidden() && Check1->isChecked();
   std::vector<RigaDistribuzioneVincite> nuove;
+  const auto pronostico = Sistema().pronostico;
   for (int k = 1; k <= 6 && DistribuzioneInCorso == 1; ++k) {
     Label1->setText(QStringLiteral("%1  Su  6").arg(k));
     PictCalcolo->setValue(0);
     const BloccoDistribuzioneVincite b = DistribuzioneVincite(
-        stato_, k, capogiochi, av, [this] { return DistribuzioneInCorso == 1; });
+        stato_, pronostico, k, capogiochi, av, [this] { return DistribuzioneInCorso == 1; });
     if (b.Interrotto) break;
     // The first block replaces the rows of the previous run.
     if (k == 1) righe_.clear();
     righe_.insert(righe_.end(), b.Righe.begin(), b.Righe.end());
     MostraRighe();
-    if (k == 6) SalvaDistribuzione(stato_, TabellaDistribuzione, righe_);
+    if (k == 6) SalvaDistribuzione(stato_, pronostico, TabellaDistribuzione, righe_);
     MSFlexGrid2->setFocus();
     QCoreApplication::processEvents();
   }
@@ -292,10 +297,11 @@ void Comfronto2::ErroreScrittura(const QString& file, const std::string& errore)
 void Comfronto2::Stampa() {
   frm_PrinterPreview anteprima(stato_, this);
   cPrinterPreview& d = anteprima.Preview;
+  d.NomeDocumento = Sistema().nome;
   d.Orientation(1);
   if (!d.StartDoc(stato_)) return;
   d.ScaleMode(0, 0, 2100, 2970);
-  StampaDistribuzione(d, righe_, stato_.esecuzione.NomeSistema, DataStampa().toStdString());
+  StampaDistribuzione(d, righe_, Sistema().nome, DataStampa().toStdString());
   d.EndDoc();
   d.ShowReport();
   if (MostraAnteprima) MostraAnteprima(anteprima);

@@ -5,9 +5,11 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/analysis/RapportoDistribuzione.h"
+#include "core/printing/SistemaDaStampare.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -22,8 +24,10 @@ struct Stato;
 class FinestraPrincipale;
 class ImmagineHelp;
 
-// Opens the window modally over the main window (menu and toolbar "Distribuzione vincite", F4).
-void ApriComfronto2(FinestraPrincipale& principale);
+// Opens the window modally over the main window (menu and toolbar "Distribuzione vincite", F4),
+// on the system handed over or else on the current one.
+void ApriComfronto2(FinestraPrincipale& principale,
+                    const std::optional<SistemaDaStampare>& sistema = std::nullopt);
 
 namespace gui {
 
@@ -32,7 +36,12 @@ class frm_PrinterPreview;
 class Comfronto2 : public QDialog {
   Q_OBJECT
  public:
-  explicit Comfronto2(Stato& stato, QWidget* parent = nullptr);
+  // The columns in memory, under the name and forecast of the system handed over or else of the
+  // current one.
+  explicit Comfronto2(Stato& stato, QWidget* parent = nullptr,
+                      std::optional<SistemaDaStampare> sistema = std::nullopt);
+  // The system shown: the one handed over, or else the current one.
+  SistemaDaStampare Sistema() const { return DaStampare(stato_, sistema_); }
   ~Comfronto2() override;
 
   // The file of the text report (empty: cancelled). Tests replace it.
@@ -78,6 +87,7 @@ class Comfronto2 : public QDialog {
   void Stampa();
   void Fine();
   Stato& stato_;
+  const std::optional<SistemaDaStampare> sistema_;
   std::vector<RigaDistribuzioneVincite> righe_;
   int DistribuzioneInCorso = 0;
   bool avviata_ = false;

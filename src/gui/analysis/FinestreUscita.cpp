@@ -6,23 +6,25 @@
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/FinestraPrincipale.h"
-#include "gui/platform/RegistroComandi.h"
+#include "gui/printing/VociStampa.h"
 
 namespace zef {
 
-bool ApriFinestraUscita(FinestraPrincipale& principale, QWidget* genitore, const QString& k) {
+bool ApriFinestraUscita(FinestraPrincipale& principale, QWidget* genitore, const QString& k,
+                        const std::optional<SistemaDaStampare>& sistema) {
   if (k == QLatin1String("StampaTabulato")) {
-    principale.Comandi().ApriFinestra(comando::StampaTabulato, genitore);
+    gui::ApriTabulatoInMemoria(principale, genitore, sistema);
   } else if (k == QLatin1String("DistribuzioneSegni")) {
-    ApriTortaa(principale);
+    ApriTortaa(principale, sistema);
   } else if (k == QLatin1String("ConfrontoSistema")) {
+    // The comparison reads the columns only.
     ApriConfrontiamo(principale);
   } else if (k == QLatin1String("GraficoVincite")) {
-    ApriComfronto(principale);
+    ApriComfronto(principale, sistema);
   } else if (k == QLatin1String("DistribuzioneVincite")) {
-    ApriComfronto2(principale);
+    ApriComfronto2(principale, sistema);
   } else if (k == QLatin1String("Spoglio")) {
-    ApriSpoglio(principale, true);
+    ApriSpoglio(principale, true, sistema);
   } else {
     return false;
   }

@@ -24,7 +24,9 @@
 
 namespace zef {
 
-void ApriTortaa(FinestraPrincipale& principale) { ApriModale<gui::Tortaa>(principale); }
+void ApriTortaa(FinestraPrincipale& principale, const std::optional<SistemaDaStampare>& sistema) {
+  ApriModale<gui::Tortaa>(principale, sistema);
+}
 
 namespace gui {
 
@@ -47,7 +49,8 @@ constexpr std::array<std::uint32_t, 49> kColori{
 Tortaa::Frequenze Tortaa::FrequenzaNumeriSistema;
 std::function<void(ZadaRodez&)> Tortaa::MostraAnteprima;
 
-Tortaa::Tortaa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+Tortaa::Tortaa(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare> sistema)
+    : QDialog(parent), stato_(stato), sistema_(std::move(sistema)) {
   setObjectName(QStringLiteral("Tortaa"));
   setWindowTitle(QStringLiteral("Distribuzione segni:"));
   setModal(true);
@@ -105,7 +108,8 @@ Tortaa::Tortaa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   ImageHelp->setGeometry(Twip(7800, 4710, 310, 310));
 
   RipristinaPosizione(*this, stato_, 47);
-  if (FrequenzaNumeriSistema.Piena && FrequenzaNumeriSistema.Impronta == ImprontaSistema(stato_)) {
+  if (FrequenzaNumeriSistema.Piena &&
+      FrequenzaNumeriSistema.Impronta == ImprontaSistema(stato_, Sistema().pronostico)) {
     MostraConteggi(FrequenzaNumeriSistema.Conteggi, false);
     ValoriMostrati = 1;
   }
@@ -198,7 +202,7 @@ void Tortaa::ContaSegni() {
   QApplication::restoreOverrideCursor();
   if (c.Errore || c.Interrotto) {
     if (c.Errore && stato_.avvisi) {
-      const std::string nome = stato_.esecuzione.NomeSistema + ".cna";
+      const std::string nome = Sistema().nome + ".cna";
       stato_.avvisi->Mostra(
           {113,
            "Sistema senza sviluppato = " + nome,
@@ -209,14 +213,14 @@ void Tortaa::ContaSegni() {
     return;
   }
   MostraConteggi(c.Conteggi, true);
-  FrequenzaNumeriSistema = {c.Conteggi, ImprontaSistema(stato_), true};
+  FrequenzaNumeriSistema = {c.Conteggi, ImprontaSistema(stato_, Sistema().pronostico), true};
   Esci[1]->setEnabled(true);
 }
 
 void Tortaa::ComStampa_Click() {
   {
     FormaStampa forma(*this, {Esci[0], Esci[1], Esci[2], ImageHelp, ComStampa});
-    StampaIstantanea(stato_, *this, 20, MostraAnteprima);
+    StampaIstantanea(stato_, *this, Sistema().nome, 20, MostraAnteprima);
   }
   // The activation after the preview closes starts no count.
   ValoriMostrati = 10;

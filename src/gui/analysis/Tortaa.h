@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "core/printing/SistemaDaStampare.h"
 
 class QGroupBox;
 class QPushButton;
@@ -18,8 +21,10 @@ class FinestraPrincipale;
 class ImmagineHelp;
 class ZadaRodez;
 
-// Opens the window modally over the main window (menu "Distribuzione segni").
-void ApriTortaa(FinestraPrincipale& principale);
+// Opens the window modally over the main window (menu "Distribuzione segni"), on the system handed
+// over or else on the current one.
+void ApriTortaa(FinestraPrincipale& principale,
+                const std::optional<SistemaDaStampare>& sistema = std::nullopt);
 
 namespace gui {
 
@@ -28,7 +33,10 @@ class GraficoVideo;
 class Tortaa : public QDialog {
   Q_OBJECT
  public:
-  explicit Tortaa(Stato& stato, QWidget* parent = nullptr);
+  // The columns in memory, under the name and forecast of the system handed over or else of the
+  // current one.
+  explicit Tortaa(Stato& stato, QWidget* parent = nullptr,
+                  std::optional<SistemaDaStampare> sistema = std::nullopt);
   ~Tortaa() override;
 
   // The kept counts (FrequenzaNumeriSistema) and the system they belong to.
@@ -41,6 +49,8 @@ class Tortaa : public QDialog {
 
   // Shows the printout's preview; by default the preview window. Tests replace it.
   static std::function<void(ZadaRodez&)> MostraAnteprima;
+  // The system shown: the one handed over, or else the current one.
+  SistemaDaStampare Sistema() const { return DaStampare(stato_, sistema_); }
 
   // 0 closes or stops, 1 counts, 2 shows or hides the table.
   void Esci_Click(int indice);
@@ -67,6 +77,7 @@ class Tortaa : public QDialog {
   void MostraConteggi(const std::array<std::int64_t, 91>& c, bool suggerimenti);
   void IntestaGrigliaSegni();
   Stato& stato_;
+  const std::optional<SistemaDaStampare> sistema_;
   int ConteggioInCorso = 0;
   bool avviata_ = false;
 };

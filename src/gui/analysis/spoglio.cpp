@@ -169,9 +169,10 @@ class ModelloCondizioni : public QAbstractTableModel {
   const int& righe_;
 };
 
-spoglio::spoglio(Stato& stato, QWidget* parent)
+spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare> sistema)
     : QDialog(parent),
       stato_(stato),
+      sistema_(std::move(sistema)),
       caso_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName(QStringLiteral("spoglio"));
   setWindowTitle(QStringLiteral("Spoglio:"));
@@ -326,7 +327,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   }
 
   // Load: the fixed numbers offer their check box; the saved position; the entered column.
-  if (stato_.pronostico.NumeroFisse > 0) {
+  if (FisseDaStampare(stato_, sistema_) > 0) {
     Check1->show();
     Check1->setChecked(true);
   }
@@ -357,9 +358,11 @@ spoglio::~spoglio() {
 
 void spoglio::ColoraTabellone() {
   const auto& m = stato_.spoglio.NumeriEstratti;
+  const auto pronostico = Sistema().pronostico;
   for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 48); ++n) {
     QColor colore =
-        m[n] == 1 ? kRosso : (stato_.pronostico.StatoNumeri[n] > 0 ? kGrigio : QColor(Qt::black));
+        m[n] == 1 ? kRosso
+                  : (pronostico[static_cast<std::size_t>(n)] > 0 ? kGrigio : QColor(Qt::black));
     MSFSpoglio->item((n - 1) / 7, (n - 1) % 7)->setBackground(colore);
   }
   SpoglioVai[7]->setEnabled(ContaEstratti(stato_) == 6);
@@ -405,7 +408,7 @@ void spoglio::IniziaSpoglio() {
   SpoglioVai[2]->setFocus();
   QElapsedTimer ultimaVista;
   ultimaVista.start();
-  EseguiSpoglio(stato_, corsa_, [this, &ultimaVista](int) { Cedi(ultimaVista); });
+  EseguiSpoglio(stato_, corsa_, Sistema().nome, [this, &ultimaVista](int) { Cedi(ultimaVista); });
   AggiornaVista();
   MSFVincite->scrollTo(modello_->index(std::max(0, corsa_.primaRigaVisibile - 1), 0),
                        QAbstractItemView::PositionAtTop);
@@ -443,7 +446,8 @@ void spoglio::SpoglioVai_Click(int indice) {
       corsa_.stato = StatoCorsa::Avvio;
       QElapsedTimer ultimaVista;
       ultimaVista.start();
-      SpogliaTuttiISistemi(stato_, corsa_, [this, &ultimaVista] { Cedi(ultimaVista); });
+      SpogliaTuttiISistemi(stato_, corsa_, Sistema().nome,
+                           [this, &ultimaVista] { Cedi(ultimaVista); });
       AggiornaVista();
       if (MSFlCondizion->isVisible()) DiagnosiColonna();
       AbilitaComandi(true, true);
@@ -473,7 +477,7 @@ void spoglio::SpoglioVai_Click(int indice) {
       break;
     case 8: {
       bool debug = false;
-      bool ok = ColonnaCasuale(stato_, Check1->isChecked(), caso_, &debug);
+      bool ok = ColonnaCasuale(stato_, Sistema().pronostico, Check1->isChecked(), caso_, &debug);
       ColoraTabellone();
       SpoglioVai[7]->setEnabled(debug);
       if (ok) IniziaSpoglio();
@@ -516,7 +520,8 @@ void spoglio::MostraDiagnosi(bool mostra) {
 }
 
 void spoglio::DiagnosiColonna() {
-  RisultatoDiagnosi r = zef::DiagnosiColonna(stato_, stato_.spoglio.SoloRigheSbagliate == 1);
+  RisultatoDiagnosi r =
+      zef::DiagnosiColonna(stato_, Sistema().pronostico, stato_.spoglio.SoloRigheSbagliate == 1);
   modelloCondizioni_->Aggiorna([&] {
     diagnosi_ = std::move(r);
     const int righe = static_cast<int>(diagnosi_.righe.size());
@@ -550,6 +555,7 @@ void spoglio::ComStampaDebug_Click(int indice) {
   if (indice == 1 && n > 0)
     MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(static_cast<int>(n) - 1, 1));
   gui::cPrinterPreview d;
+  d.NomeDocumento = Sistema().nome;
   d.Orientation(1);
   if (!d.StartDoc(stato_)) return;
   PaginaFoglioDebug(d, RigheStampaDebug(righe, indice == 1), 9);
@@ -667,9 +673,10 @@ void spoglio::reject() {
   QDialog::reject();
 }
 
-void ApriSpoglio(FinestraPrincipale& principale, bool sistemaInMemoria) {
+void ApriSpoglio(FinestraPrincipale& principale, bool sistemaInMemoria,
+                 const std::optional<SistemaDaStampare>& sistema) {
   // Built anew at each opening, released when it closes.
-  spoglio finestra(principale.stato(), &principale);
+  spoglio finestra(principale.stato(), &principale, sistema);
   if (sistemaInMemoria)
     for (int k : {4, 7, 9}) finestra.SpoglioVai[static_cast<std::size_t>(k)]->hide();
   // The pointer goes on the button once the window stands where it stays on the screen.

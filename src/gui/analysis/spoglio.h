@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/analysis/Spoglio.h"
 #include "core/base/Casuale.h"
 #include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
+#include "core/printing/SistemaDaStampare.h"
 
 class QCheckBox;
 class QElapsedTimer;
@@ -33,7 +35,10 @@ class ModelloCondizioni;
 class spoglio : public QDialog {
   Q_OBJECT
  public:
-  explicit spoglio(Stato& stato, QWidget* parent = nullptr);
+  // Checks the system in memory as the one handed over (its name and forecast), or else as the
+  // current one.
+  explicit spoglio(Stato& stato, QWidget* parent = nullptr,
+                   std::optional<SistemaDaStampare> sistema = std::nullopt);
   ~spoglio() override;
 
   QTableWidget* MSFSpoglio;
@@ -54,6 +59,8 @@ class spoglio : public QDialog {
   const CorsaSpoglio& Corsa() const { return corsa_; }
   CorsaSpoglio& Corsa() { return corsa_; }
   const ArchivioSpoglio& Archivio() const { return archivio_; }
+  // The system checked: the one handed over, or else the current one.
+  SistemaDaStampare Sistema() const { return DaStampare(stato_, sistema_); }
   const RisultatoDiagnosi& Diagnosi() const { return diagnosi_; }
   // Rows of the diagnosis grid: it grows to fit a run and keeps its rows, except in the
   // failed-only view.
@@ -94,6 +101,7 @@ class spoglio : public QDialog {
   void MostraDiagnosi(bool mostra);
   void AdattaLarghezzaVincite();
   Stato& stato_;
+  const std::optional<SistemaDaStampare> sistema_;
   CorsaSpoglio corsa_;
   ArchivioSpoglio archivio_;
   ModelloVincite* modello_;
@@ -107,7 +115,8 @@ class spoglio : public QDialog {
 
 // Opens the window modally over the main window (menu "Spoglio", F7).
 // A caller whose system lives only in memory hides the buttons that reach saved systems and
-// the condition grid.
-void ApriSpoglio(FinestraPrincipale& principale, bool sistemaInMemoria = false);
+// the condition grid. The system checked is the one handed over, or else the current one.
+void ApriSpoglio(FinestraPrincipale& principale, bool sistemaInMemoria = false,
+                 const std::optional<SistemaDaStampare>& sistema = std::nullopt);
 
 }  // namespace zef

@@ -44,6 +44,7 @@
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Suggerimento.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/printing/VociStampa.h"
 #include "gui/retailer/Quote.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
@@ -109,8 +110,8 @@ void Sfondo(QTableWidget* t, int r, int c, const QColor& colore) {
 
 }  // namespace
 
-std::map<QString, std::function<void(Stato&, QWidget*)>>& Cruciverba::Uscite() {
-  static std::map<QString, std::function<void(Stato&, QWidget*)>> u = [] {
+UsciteCruciverba& Cruciverba::Uscite() {
+  static UsciteCruciverba u = [] {
     UsciteCruciverba uscite;
     RegistraUsciteCruciverba(uscite);
     return uscite;
@@ -1136,17 +1137,20 @@ void Cruciverba::ComandoQuote() {
 }
 
 void Cruciverba::ComandoUscita(const QString& k) {
-  UscitaSchema(s_, [&] {
+  UscitaSchema(s_, [&](const std::string& nome) {
     if (!SviluppoRichiesto(false)) return;
     MostraSviluppate();
     if (!StatoNumeriDaSchema(s_)) return;
     MsCruc->setFocus();
+    // The scheme's columns and forecast are in memory; they go out under the scheme's name.
+    SistemaDaStampare sistema = SistemaDaStampare::Corrente(s_);
+    sistema.nome = nome;
     if (k == QLatin1String("StampaSchedine")) {
-      principale_.Comandi().ApriFinestra(comando::StampaSchedine);
-    } else if (!ApriFinestraUscita(principale_, this, k)) {
+      ApriStampaSchedine(principale_, OrigineSchedine::Sistema, sistema);
+    } else if (!ApriFinestraUscita(principale_, this, k, sistema)) {
       if (k == QLatin1String("AnteprimaProspetto")) ScegliStampante(s_.stampa.StampanteTabulato);
       auto u = Uscite().find(k);
-      if (u != Uscite().end()) u->second(s_, this);
+      if (u != Uscite().end()) u->second(s_, this, nome);
     }
   });
 }

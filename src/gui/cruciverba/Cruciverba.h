@@ -12,6 +12,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/cruciverba/RiempimentoSchema.h"
+#include "gui/cruciverba/UsciteCruciverba.h"
 #include "gui/systems/GestioneSalva.h"
 
 class QAction;
@@ -43,7 +44,7 @@ class Cruciverba : public QDialog {
 
   // Windows of the scheme's output, opened by toolbar key ("AnteprimaProspetto",
   // "CruciverbaSpoglio", "Informazioni").
-  static std::map<QString, std::function<void(Stato&, QWidget*)>>& Uscite();
+  static UsciteCruciverba& Uscite();
   // The scheme manager of "Apri": the opened "<name>.sck", none when closed (tests answer it).
   static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraApriSchema;
   // The name prompt of "Salva col nome" (tests answer it).

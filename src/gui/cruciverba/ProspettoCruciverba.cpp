@@ -8,12 +8,13 @@
 
 namespace zef::gui {
 
-void StampaProspettoCruciverba(Stato& s, QWidget* genitore, const DidascalieCruciverba& e,
-                               bool diagonaliSecondarie,
+void StampaProspettoCruciverba(Stato& s, QWidget* genitore, const std::string& nome,
+                               const DidascalieCruciverba& e, bool diagonaliSecondarie,
                                const std::function<void(frm_PrinterPreview&)>& mostra) {
   ScegliStampante(s.stampa.StampanteTabulato);
   frm_PrinterPreview anteprima(s, genitore);
   cPrinterPreview& d = anteprima.Preview;
+  d.NomeDocumento = nome;
   d.Orientation(1);
   if (!d.StartDoc(s)) return;
   const std::string versione = std::to_string(ZEF_VERSIONE_MAJOR) + "." +

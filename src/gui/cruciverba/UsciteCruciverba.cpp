@@ -9,14 +9,15 @@ namespace zef::gui {
 
 void RegistraUsciteCruciverba(UsciteCruciverba& uscite) {
   // The scheme window keeps its captions and its secondary-diagonal box in the state.
-  uscite[QStringLiteral("AnteprimaProspetto")] = [](Stato& s, QWidget* w) {
-    StampaProspettoCruciverba(s, w, DidascalieSchema(s), s.cruciverba.DiagonaleSecondaria == 1);
+  uscite[QStringLiteral("AnteprimaProspetto")] = [](Stato& s, QWidget* w, const std::string& nome) {
+    StampaProspettoCruciverba(s, w, nome, DidascalieSchema(s),
+                              s.cruciverba.DiagonaleSecondaria == 1);
   };
-  uscite[QStringLiteral("CruciverbaSpoglio")] = [](Stato& s, QWidget* w) {
+  uscite[QStringLiteral("CruciverbaSpoglio")] = [](Stato& s, QWidget* w, const std::string&) {
     CruciverbaSpoglio f(s, w);
     f.exec();
   };
-  uscite[QStringLiteral("Informazioni")] = [](Stato& s, QWidget* w) {
+  uscite[QStringLiteral("Informazioni")] = [](Stato& s, QWidget* w, const std::string&) {
     CruciverbaInformazioni f(s, DidascalieSchema(s), w);
     f.exec();
   };

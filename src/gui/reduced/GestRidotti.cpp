@@ -23,9 +23,13 @@
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/analysis/Comfronto.h"
+#include "gui/analysis/Comfronto2.h"
+#include "gui/analysis/Confrontiamo.h"
+#include "gui/analysis/Tortaa.h"
+#include "gui/analysis/spoglio.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/reduced/TabelloneNumeri.h"
 #include "gui/systems/ElencoFile.h"
@@ -409,14 +413,30 @@ void GestRidotti::CommApri_Click(int indice) {
 
 void GestRidotti::ComTabulato_Click(int indice) {
   if (indice < 0 || indice > 5 || !VerificaCompatibilita()) return;
-  static constexpr ChiaveComando kFinestre[] = {comando::StampaTabulato, comando::DistVincite,
-                                                comando::GraficoVincite, comando::ConfrontoArchivio,
-                                                comando::Torta,          comando::Spoglio};
   const VoceRidottoImmediato v = *Scelta();
-  AnalizzaRidotto(s_, pronostico_, v, LabNome->text().toStdString(), [&] {
-    // The tabulation is this window's child; the others stand on their own.
-    p_.Comandi().ApriFinestra(kFinestre[indice], indice == 0 ? this : nullptr);
-  });
+  AnalizzaRidotto(s_, pronostico_, v, LabNome->text().toStdString(),
+                  [&](const SistemaDaStampare& sistema) {
+                    switch (indice) {
+                      case 0:  // the tabulation is this window's child; the others stand alone
+                        ApriTabulatoInMemoria(p_, this, sistema);
+                        break;
+                      case 1:
+                        ApriComfronto2(p_, sistema);
+                        break;
+                      case 2:
+                        ApriComfronto(p_, sistema);
+                        break;
+                      case 3:
+                        ApriConfrontiamo(p_);
+                        break;
+                      case 4:
+                        ApriTortaa(p_, sistema);
+                        break;
+                      default:
+                        ApriSpoglio(p_, false, sistema);
+                        break;
+                    }
+                  });
 }
 
 void GestRidotti::closeEvent(QCloseEvent* e) {

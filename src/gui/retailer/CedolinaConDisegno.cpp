@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/Avvisi.h"
+#include "core/printing/SistemaDaStampare.h"
 #include "core/retailer/Quote.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/CostoSistema.h"
@@ -800,7 +801,9 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
                             });
     } else if (k == QLatin1String("Spoglio")) {
       // The hit check names the pyramid on every winning slip.
-      PrestaNomePiramide(s_, NomePiramide_, [&] { ApriFinestraUscita(principale_, this, k); });
+      SistemaDaStampare sistema = SistemaDaStampare::Corrente(s_);
+      sistema.nome = NomePiramide_;
+      ApriFinestraUscita(principale_, this, k, sistema);
     } else {
       ApriFinestraUscita(principale_, this, k);
     }

@@ -48,7 +48,8 @@ TEST(DistribuzioneVincite, SistemaIntegraleDiDieciNumeri) {
             {"Quattro", "", "", " 15", " 80", " 90", " 24", "100,000"},
             {"Di Fare..", "", "", "100,000", "00,000", "00,000", "00,000", "00,000"}}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.k);
-    const BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, c.k, false, av);
+    const BloccoDistribuzioneVincite b =
+        DistribuzioneVincite(I.s, I.s.pronostico.StatoNumeri, c.k, false, av);
     ASSERT_EQ(b.Righe.size(), 3u) << c.k;
     EXPECT_TRUE(b.Righe[0].Separatore);
     EXPECT_EQ(b.Righe[1].Testi, c.riga);
@@ -60,18 +61,18 @@ TEST(DistribuzioneVincite, CapogiochiEVincitaAssente) {
   AvanzamentoMuto av;
   // Four fixed numbers with the option: exactly one four-number outcome is tested.
   Integrale I(4);
-  BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, 4, true, av);
+  BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, I.s.pronostico.StatoNumeri, 4, true, av);
   EXPECT_EQ(b.Provati, 1);
   EXPECT_EQ(b.Esaminati, 210);
   ASSERT_EQ(b.Righe.size(), 3u);
   EXPECT_EQ(b.Righe[1].Testi[7], "100,000");
   // Without the option every outcome counts.
-  EXPECT_EQ(DistribuzioneVincite(I.s, 4, false, av).Provati, 210);
+  EXPECT_EQ(DistribuzioneVincite(I.s, I.s.pronostico.StatoNumeri, 4, false, av).Provati, 210);
   // One column 1..6 of the ten numbers: outcomes of 7..10 alone meet no column; the spread of a
   // row shows its smallest and largest count.
   Integrale U;
   U.s.colonne.ColonneInMemoria = 1;
-  b = DistribuzioneVincite(U.s, 4, false, av);
+  b = DistribuzioneVincite(U.s, U.s.pronostico.StatoNumeri, 4, false, av);
   // C(10,4) = 210 outcomes: 15 score 4, 80 score 3, 90 score 2, 24 score 1, 1 no win.
   ASSERT_EQ(b.Righe.size(), 7u);
   EXPECT_EQ(b.Righe[1].Testi[3], " 1");
@@ -89,7 +90,7 @@ TEST(DistribuzioneVincite, InterruzioneSenzaRighe) {
   // 593,775 six-number outcomes of 30 numbers: the stop is seen at the first pause.
   for (int n = 11; n <= 30; ++n) I.s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
   const BloccoDistribuzioneVincite b =
-      DistribuzioneVincite(I.s, 6, false, av, [] { return false; });
+      DistribuzioneVincite(I.s, I.s.pronostico.StatoNumeri, 6, false, av, [] { return false; });
   EXPECT_TRUE(b.Interrotto);
   EXPECT_EQ(av.cessioni, 1);
   EXPECT_TRUE(b.Righe.empty());
@@ -132,7 +133,8 @@ TEST(DistribuzioneVincite, UnoDueTreESei) {
             {"Di Fare..", "100,000", "00,000", "00,000", "00,000", "00,000", "00,000", "00,000"},
             true}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.k);
-    const BloccoDistribuzioneVincite b = DistribuzioneVincite(s, c.k, false, av);
+    const BloccoDistribuzioneVincite b =
+        DistribuzioneVincite(s, s.pronostico.StatoNumeri, c.k, false, av);
     const std::size_t apre = c.separatori ? 1 : 0, chiude = c.k == 6 ? 1 : 0;
     ASSERT_EQ(b.Righe.size(), apre + 2 + chiude) << c.k;
     if (apre) {
@@ -148,16 +150,16 @@ TEST(DistribuzioneVincite, UnoDueTreESei) {
   s.pronostico.StatoNumeri[7] = 0;
   s.colonne.ColonneInMemoria = 1;
   s.colonne.Riga(1)[5] = 6;
-  BloccoDistribuzioneVincite b = DistribuzioneVincite(s, 1, false, av);
+  BloccoDistribuzioneVincite b = DistribuzioneVincite(s, s.pronostico.StatoNumeri, 1, false, av);
   ASSERT_EQ(b.Righe.size(), 2u);
   EXPECT_EQ(b.Righe[0].Testi[6], " 1");
-  b = DistribuzioneVincite(s, 2, false, av);
+  b = DistribuzioneVincite(s, s.pronostico.StatoNumeri, 2, false, av);
   ASSERT_EQ(b.Righe.size(), 3u);
   EXPECT_EQ(b.Righe[1].Testi[5], " 1");
   EXPECT_EQ(b.Righe[1].Testi[6], " 0");
   // The fixed-number option with three fixed numbers: only the pair of the first two counts.
   for (int n = 1; n <= 3; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 2;
-  b = DistribuzioneVincite(s, 2, true, av);
+  b = DistribuzioneVincite(s, s.pronostico.StatoNumeri, 2, true, av);
   EXPECT_EQ(b.Provati, 1);
 }
 

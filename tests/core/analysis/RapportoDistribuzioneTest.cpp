@@ -86,31 +86,37 @@ TEST(RapportoDistribuzione, Foglio) {
   EXPECT_EQ(lungo.Cella(251, 0)->tipo, CellaFoglio::Tipo::Vuota);
 }
 
-TEST(RapportoDistribuzione, DistribuzioneSalvataDelSistemaCorrente) {
+TEST(RapportoDistribuzione, DistribuzioneSalvataDelSistemaAnalizzato) {
   StatoInMemoria m;
   Stato& s = m.s;
   s.colonne.Dimensiona(10);
   const std::uint8_t c[6] = {1, 2, 3, 4, 5, 6};
   s.colonne.Memorizza(c);
-  for (int n = 1; n <= 6; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
+  // The forecast analysed is the one handed over; the current one plays no part.
+  std::array<std::uint8_t, 91> pronostico{};
+  for (int n = 1; n <= 6; ++n) pronostico[static_cast<std::size_t>(n)] = 1;
+  s.pronostico.StatoNumeri.fill(2);
   std::vector<RigaDistribuzioneVincite> letto;
   DistribuzioneTenuta tenuta;
-  EXPECT_FALSE(DistribuzioneSalvata(s, tenuta, letto));
+  EXPECT_FALSE(DistribuzioneSalvata(s, pronostico, tenuta, letto));
   // 99 rows (a grid of 100 with its headings) are kept; 100 are not.
   std::vector<RigaDistribuzioneVincite> righe(99, Riga({"Uno"}));
-  SalvaDistribuzione(s, tenuta, righe);
-  ASSERT_TRUE(DistribuzioneSalvata(s, tenuta, letto));
+  SalvaDistribuzione(s, pronostico, tenuta, righe);
+  ASSERT_TRUE(DistribuzioneSalvata(s, pronostico, tenuta, letto));
   EXPECT_EQ(letto.size(), 99u);
-  SalvaDistribuzione(s, tenuta, std::vector<RigaDistribuzioneVincite>(100, Riga({"Due"})));
-  ASSERT_TRUE(DistribuzioneSalvata(s, tenuta, letto));
+  SalvaDistribuzione(s, pronostico, tenuta,
+                     std::vector<RigaDistribuzioneVincite>(100, Riga({"Due"})));
+  ASSERT_TRUE(DistribuzioneSalvata(s, pronostico, tenuta, letto));
   EXPECT_EQ(letto[0].Testi[0], "Uno");
   // Another forecast or other columns: the kept rows belong to another system.
-  s.pronostico.StatoNumeri[7] = 1;
-  EXPECT_FALSE(DistribuzioneSalvata(s, tenuta, letto));
-  s.pronostico.StatoNumeri[7] = 0;
-  EXPECT_TRUE(DistribuzioneSalvata(s, tenuta, letto));
+  s.pronostico.StatoNumeri.fill(0);
+  EXPECT_TRUE(DistribuzioneSalvata(s, pronostico, tenuta, letto));
+  pronostico[7] = 1;
+  EXPECT_FALSE(DistribuzioneSalvata(s, pronostico, tenuta, letto));
+  pronostico[7] = 0;
+  EXPECT_TRUE(DistribuzioneSalvata(s, pronostico, tenuta, letto));
   s.colonne.Riga(1)[5] = 7;
-  EXPECT_FALSE(DistribuzioneSalvata(s, tenuta, letto));
+  EXPECT_FALSE(DistribuzioneSalvata(s, pronostico, tenuta, letto));
 }
 
 TEST(StampaDistribuzione, RigheDellaTabella) {

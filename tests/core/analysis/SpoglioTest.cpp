@@ -80,20 +80,22 @@ TEST(Spoglio, TabelloneEColonnaCasuale) {
 
   Casuale caso(1);
   bool debug = true;
-  for (int n : {3, 9, 14, 22, 30, 41}) s.pronostico.StatoNumeri[n] = 2;
-  s.pronostico.StatoNumeri[30] = 1;
-  s.pronostico.StatoNumeri[41] = 1;
+  // The forecast handed to the check; the current one (empty) plays no part.
+  std::array<std::uint8_t, 91> f{};
+  for (int n : {3, 9, 14, 22, 30, 41}) f[n] = 2;
+  f[30] = 1;
+  f[41] = 1;
   s.spoglio.NumeriSpoglio = 2;
-  ASSERT_TRUE(ColonnaCasuale(s, true, caso, &debug));  // four fixed, nothing more
+  ASSERT_TRUE(ColonnaCasuale(s, f, true, caso, &debug));  // four fixed, nothing more
   EXPECT_FALSE(debug);
   EXPECT_EQ(ContaEstratti(s), 4);
   s.spoglio.NumeriSpoglio = 6;
-  ASSERT_TRUE(ColonnaCasuale(s, false, caso, &debug));  // six in the forecast: all six, no bonus
+  ASSERT_TRUE(ColonnaCasuale(s, f, false, caso, &debug));  // six in the forecast: all six, no bonus
   EXPECT_TRUE(debug);
   EXPECT_EQ(ContaEstratti(s), 6);
   EXPECT_EQ(s.spoglio.NumeriEstratti[0], 0);
-  s.pronostico.StatoNumeri[47] = 1;
-  ASSERT_TRUE(ColonnaCasuale(s, false, caso, &debug));  // seven: the seventh is the bonus
+  f[47] = 1;
+  ASSERT_TRUE(ColonnaCasuale(s, f, false, caso, &debug));  // seven: the seventh is the bonus
   EXPECT_EQ(ContaEstratti(s), 6);
   int bonus = s.spoglio.NumeriEstratti[0];
   ASSERT_GT(bonus, 0);
@@ -103,7 +105,7 @@ TEST(Spoglio, TabelloneEColonnaCasuale) {
 TEST(Spoglio, SistemaVuoto) {
   test::StatoDiProva p;
   CorsaSpoglio c;
-  EseguiSpoglio(p.s, c, nullptr);
+  EseguiSpoglio(p.s, c, p.s.esecuzione.NomeSistema, nullptr);
   EXPECT_EQ(c.RigheGriglia, 2);
   EXPECT_EQ(c.righe[1], (RigaGriglia{"Vincite", " 0", " 0", " 0", " 0", " 0", " 0", "0"}));
   for (bool v : c.barraVisibile) EXPECT_FALSE(v);
@@ -123,12 +125,14 @@ TEST(Spoglio, SchedineVincentiEBarre) {
   p.s.spoglio.NumeriEstratti[7] = 2;
   CorsaSpoglio c;
   int passi = 0;
-  EseguiSpoglio(p.s, c, [&](int) { ++passi; });
+  // The slips are named after the system handed to the check, not after the current one.
+  EseguiSpoglio(p.s, c, "pira", [&](int) { ++passi; });
   EXPECT_GT(passi, 0);
   ASSERT_EQ(c.rigaTotali, 4);
-  EXPECT_EQ(c.righe[1], (RigaGriglia{"kvz0", "", " 2", " 1", "", "", "", " 1"}));
-  EXPECT_EQ(c.righe[2], (RigaGriglia{"kvz0", "", "", "", "", " 1", "", " 2"}));
-  EXPECT_EQ(c.righe[3], (RigaGriglia{"kvz0", "", " 1", "", "", "", "", " 3"}));
+  EXPECT_EQ(c.righe[1], (RigaGriglia{"pira", "", " 2", " 1", "", "", "", " 1"}));
+  EXPECT_EQ(c.righe[2], (RigaGriglia{"pira", "", "", "", "", " 1", "", " 2"}));
+  EXPECT_EQ(c.righe[3], (RigaGriglia{"pira", "", " 1", "", "", "", "", " 3"}));
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz0");
   EXPECT_EQ(c.righe[4], (RigaGriglia{"Vincite", " 0", " 3", " 1", " 0", " 1", " 0", "0"}));
   EXPECT_EQ(c.ConteggioPunti[0], 7);
   // 7 of 12 columns: the nearest whole number of twips, half to even.
@@ -172,9 +176,9 @@ TEST(Spoglio, PassiRadiSenzaCambiareIConteggi) {
   ASSERT_EQ(classi[3] + classi[4] + classi[5] + classi[6], 8'730);
 
   CorsaSpoglio senza, con;
-  EseguiSpoglio(p.s, senza, nullptr);
+  EseguiSpoglio(p.s, senza, p.s.esecuzione.NomeSistema, nullptr);
   int passi = 0;
-  EseguiSpoglio(p.s, con, [&](int) { ++passi; });
+  EseguiSpoglio(p.s, con, p.s.esecuzione.NomeSistema, [&](int) { ++passi; });
   EXPECT_EQ(con.ConteggioPunti, classi);
   ASSERT_EQ(con.rigaTotali, static_cast<int>(attese.size()));
   for (std::size_t r = 1; r < attese.size(); ++r) ASSERT_EQ(con.righe[r], attese[r]) << r;
@@ -209,7 +213,7 @@ TEST(Spoglio, ConteggiEBarreAdOgniPasso) {
   const auto totale = static_cast<double>(col.size());
   CorsaSpoglio c;
   int passi = 0;
-  EseguiSpoglio(p.s, c, [&](int h) {
+  EseguiSpoglio(p.s, c, p.s.esecuzione.NomeSistema, [&](int h) {
     std::int64_t viste = 0;
     for (std::int64_t v : c.ConteggioPunti) viste += v;
     ASSERT_GT(viste, 0);
@@ -245,7 +249,7 @@ TEST(Spoglio, RigaDanneggiataNellaMatrice) {
     p.s.colonne.Riga(dove + 1)[3] = 91;
     Estrai(p.s, {1, 2, 3, 4, 5, 6});
     CorsaSpoglio c;
-    EseguiSpoglio(p.s, c, nullptr);
+    EseguiSpoglio(p.s, c, p.s.esecuzione.NomeSistema, nullptr);
     EXPECT_EQ(c.stato, StatoCorsa::Esci);
     EXPECT_EQ(c.ConteggioPunti[2], dove);
     ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
@@ -260,7 +264,7 @@ TEST(Spoglio, StopEFileEccedentiMancante) {
   Estrai(p.s, {1, 2, 3, 4, 5, 6});
   CorsaSpoglio c;
   int visti = 0;
-  EseguiSpoglio(p.s, c, [&](int) {
+  EseguiSpoglio(p.s, c, p.s.esecuzione.NomeSistema, [&](int) {
     if (++visti == 7) c.stato = StatoCorsa::Stop;
   });
   EXPECT_EQ(c.ConteggioPunti[2], 8);  // the column counted when the stop is seen stays counted
@@ -270,7 +274,7 @@ TEST(Spoglio, StopEFileEccedentiMancante) {
 
   std::filesystem::remove(p.s.dati.Percorso(kFileColonneEccedenti));
   CorsaSpoglio d;
-  EseguiSpoglio(p.s, d, nullptr);
+  EseguiSpoglio(p.s, d, p.s.esecuzione.NomeSistema, nullptr);
   EXPECT_EQ(d.stato, StatoCorsa::Esci);
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Sistema inesistente  = kvz0.cna");
@@ -283,7 +287,7 @@ TEST(Spoglio, TroppeVincite) {
   Sistema(p, col, 100'000);
   Estrai(p.s, {1, 2, 3, 4, 5, 6});
   CorsaSpoglio c;
-  EseguiSpoglio(p.s, c, nullptr);
+  EseguiSpoglio(p.s, c, p.s.esecuzione.NomeSistema, nullptr);
   EXPECT_EQ(c.RigheGriglia, kRigheGrigliaVincite);
   EXPECT_EQ(c.rigaTotali, 10'002);
   EXPECT_EQ(c.righe[10'000][7], " 10000");
@@ -308,7 +312,7 @@ TEST(Spoglio, TuttiISistemiEOrdinamento) {
   Estrai(p.s, {1, 2, 3, 4, 5, 6});
   CorsaSpoglio c;
   ImpostaGrigliaVincite(c);
-  SpogliaTuttiISistemi(p.s, c, nullptr);
+  SpogliaTuttiISistemi(p.s, c, p.s.esecuzione.NomeSistema, nullptr);
   EXPECT_EQ(c.stato, StatoCorsa::Inattivo);
   EXPECT_EQ(c.righe[0][7], "Colonne");
   ASSERT_GE(c.righe.size(), 7u);
@@ -331,7 +335,7 @@ TEST(Spoglio, TuttiISistemiEOrdinamento) {
   std::vector<Colonna6> sei(6, Colonna6{40, 41, 42, 43, 44, 45});
   sei[0] = sei[5] = {1, 2, 30, 31, 32, 33};
   Sistema(p, sei);
-  EseguiSpoglio(p.s, u, nullptr);
+  EseguiSpoglio(p.s, u, p.s.esecuzione.NomeSistema, nullptr);
   OrdinaGrigliaVincite(u, 2);  // the totals row sorts first, then goes back to the bottom
   EXPECT_EQ(u.righe[u.rigaTotali][0], "Vincite");
   EXPECT_EQ(u.righe[u.rigaTotali][2], "2");

@@ -287,17 +287,19 @@ TEST(SchemaCruciverba, ColonneDelloSchemaNeiTreModi) {
   EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Memoria Insufficiente:");
   EXPECT_EQ(t.avvisi.mostrati[0].righe[1], "Troppe Colonne 32");
   EXPECT_EQ(t.avvisi.mostrati[0].righe[3], "memorizzare Max =  31   Colonne");
-  // A way out sees the scheme's name, only when the scheme fits.
+  // A way out is handed the scheme's name, only when the scheme fits; the current name is left
+  // alone.
   s.esecuzione.NomeSistema = "mio";
   c.NomeSchema = "schema";
   c.CodiciGaranziaCruciverba[6] = 1;
   int uscite = 0;
-  EXPECT_FALSE(UscitaSchema(s, [&] { ++uscite; }));
+  EXPECT_FALSE(UscitaSchema(s, [&](const std::string&) { ++uscite; }));
   EXPECT_EQ(uscite, 0);
   s.colonne.CapacitaColonne = 32;
-  EXPECT_TRUE(UscitaSchema(s, [&] {
+  EXPECT_TRUE(UscitaSchema(s, [&](const std::string& nome) {
     ++uscite;
-    EXPECT_EQ(s.esecuzione.NomeSistema, "schema");
+    EXPECT_EQ(nome, "schema");
+    EXPECT_EQ(s.esecuzione.NomeSistema, "mio");
   }));
   EXPECT_EQ(uscite, 1);
   EXPECT_EQ(s.esecuzione.NomeSistema, "mio");

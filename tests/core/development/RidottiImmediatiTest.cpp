@@ -321,7 +321,8 @@ TEST(RidottiImmediati, StampaDelleCedolineAOgniPassoGuasto) {
   });
 }
 
-// The analysis hand-off lends the loaded system the same way and gives the current counts back,
+// The analysis hand-off: the window is handed the window's forecast and the name with the loaded
+// columns, the current forecast, fixed count and name untouched; the current counts come back,
 // also when the system does not load (the window is then not opened).
 TEST(RidottiImmediati, AnalisiDelRidottoConsegnataEResa) {
   for (const bool carica : {true, false}) {
@@ -337,10 +338,14 @@ TEST(RidottiImmediati, AnalisiDelRidottoConsegnataEResa) {
     const VoceRidottoImmediato v =
         Voce(carica ? "R6N10F0G36V01     30  " : "R6N10F0G36V99     30  ");
     int aperture = 0;
-    AnalizzaRidotto(s, p, v, "Rid5", [&] {
+    const std::int32_t fisse = s.pronostico.NumeroFisse;
+    AnalizzaRidotto(s, p, v, "Rid5", [&](const SistemaDaStampare& d) {
       ++aperture;
-      EXPECT_EQ(s.pronostico.StatoNumeri, scelto);
-      EXPECT_EQ(s.esecuzione.NomeSistema, "Rid5");
+      EXPECT_EQ(d.pronostico, scelto);
+      EXPECT_EQ(d.nome, "Rid5");
+      EXPECT_EQ(s.pronostico.StatoNumeri, principale);
+      EXPECT_EQ(s.esecuzione.NomeSistema, "mio");
+      EXPECT_EQ(s.pronostico.NumeroFisse, fisse);
       EXPECT_GT(s.colonne.ColonneInMemoria, 0);
     });
     EXPECT_EQ(aperture, carica ? 1 : 0);

@@ -28,6 +28,7 @@
 #include "core/state/CostoSistema.h"
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
+#include "gui/analysis/Tortaa.h"
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/cruciverba/Cruciverba3.h"
 #include "gui/cruciverba/CruciverbaApri.h"
@@ -151,16 +152,26 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   // The forecast holds the scheme's numbers while the window is open.
   EXPECT_EQ(p.s.pronostico.StatoNumeri[9], 1);
 
-  // An output command on the unchanged scheme opens its window at once, under the scheme's name.
-  std::string nomeInUscita;
+  // An output command on the unchanged scheme opens its window at once, handed the scheme's name
+  // and forecast; the current name is left alone, also while the window is open.
+  std::string nomeInUscita, nomeCorrente;
+  std::array<std::uint8_t, 91> pronosticoInUscita{};
   p.s.esecuzione.NomeSistema = "corrente";
   resto = RispondiModali({{QStringLiteral("Tortaa"), [&](QWidget* f) {
-                             nomeInUscita = p.s.esecuzione.NomeSistema;
+                             auto* t = qobject_cast<gui::Tortaa*>(f);
+                             ASSERT_NE(t, nullptr);
+                             nomeInUscita = t->Sistema().nome;
+                             pronosticoInUscita = t->Sistema().pronostico;
+                             nomeCorrente = p.s.esecuzione.NomeSistema;
                              f->close();
                            }}});
   w.Toolbar2_ButtonClick(QStringLiteral("DistribuzioneSegni"));
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(nomeInUscita, "kvz0");
+  EXPECT_EQ(nomeInUscita, p.s.cruciverba.NomeSchema);
+  EXPECT_EQ(pronosticoInUscita, p.s.pronostico.StatoNumeri);
+  EXPECT_EQ(pronosticoInUscita[9], 1);
+  EXPECT_EQ(nomeCorrente, "corrente");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "corrente");
 
   // Three shares through the shares dialog, of the scheme's cost and not of the system in

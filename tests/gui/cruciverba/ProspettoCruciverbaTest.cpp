@@ -21,9 +21,10 @@ TEST(ProspettoCruciverba, AnteprimaDelProspetto) {
   for (int l = 6; l <= 25; ++l) c.SistemiPerLunghezza[static_cast<std::size_t>(l)][0] = 1;
   c.SistemiPerLunghezza[9][1] = 2;
   int pagine = 0;
-  StampaProspettoCruciverba(s, nullptr, {"Colonne =  10", "Euro:     =   5,00"}, true,
+  StampaProspettoCruciverba(s, nullptr, "schema", {"Colonne =  10", "Euro:     =   5,00"}, true,
                             [&](frm_PrinterPreview& a) {
                               pagine = a.Preview.Pages();
+                              EXPECT_EQ(a.Preview.NomeDocumento, "schema");
                               a.MostraDocumento();
                               EXPECT_FALSE(a.Preview.Immagine(400).isNull());
                             });
@@ -32,7 +33,7 @@ TEST(ProspettoCruciverba, AnteprimaDelProspetto) {
   // A shared scheme whose caption holds no count: no preview.
   s.stampa.QuoteSistema = 2;
   pagine = 0;
-  StampaProspettoCruciverba(s, nullptr, {"Colonne = ", ""}, false,
+  StampaProspettoCruciverba(s, nullptr, "schema", {"Colonne = ", ""}, false,
                             [&](frm_PrinterPreview& a) { pagine = a.Preview.Pages(); });
   EXPECT_EQ(pagine, 0);
 }

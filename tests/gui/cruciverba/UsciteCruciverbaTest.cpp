@@ -32,7 +32,7 @@ TEST(UsciteCruciverba, OgniTastoApreLaSuaFinestra) {
                                           static_cast<QDialog*>(w)->reject();
                                         }}});
     ASSERT_EQ(uscite.count(QLatin1String(k)), 1u) << k;
-    uscite[QLatin1String(k)](s, nullptr);
+    uscite[QLatin1String(k)](s, nullptr, "schema");
     EXPECT_TRUE(aperta) << k;
   }
   // "Apri" is no output: the scheme manager answers with its choice, none when closed.

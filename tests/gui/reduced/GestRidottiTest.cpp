@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +13,15 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/TestStato.h"
 #include "core/printing/RegistratorePagine.h"
+#include "core/printing/SistemaDaStampare.h"
+#include "gui/analysis/Tortaa.h"
+#include "gui/analysis/spoglio.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
@@ -126,6 +131,55 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   EXPECT_EQ(confronto, QStringLiteral("Confrontiamo"));
   EXPECT_EQ(inConfronto, colonne);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  // The pie and the hit check are handed the chosen table's name and the window's forecast, with
+  // its fixed numbers; the main system's name, forecast and fixed count stay as they are, also
+  // while they are open.
+  g.CambiaNumero(3, GestRidotti::Modo::AlternaFissa);  // out, then fixed
+  g.CambiaNumero(3, GestRidotti::Modo::AlternaFissa);
+  ASSERT_EQ(g.Pronostico()[3], 2);
+  p.s.esecuzione.NomeSistema = "mio";
+  p.s.pronostico.StatoNumeri = {};
+  p.s.pronostico.StatoNumeri[40] = 1;
+  p.s.pronostico.NumeroFisse = 0;
+  const auto principale = p.s.pronostico.StatoNumeri;
+  struct Analisi {
+    int indice;
+    const char* finestra;
+  };
+  for (const Analisi& a : {Analisi{4, "Tortaa"}, Analisi{5, "spoglio"}}) {
+    SCOPED_TRACE(a.finestra);
+    std::optional<SistemaDaStampare> visto;
+    bool fisseOfferte = false, correnteIntatto = false;
+    std::int64_t inAnalisi = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m) return;
+      if (auto* t = qobject_cast<gui::Tortaa*>(m)) visto = t->Sistema();
+      if (auto* h = qobject_cast<spoglio*>(m)) {
+        visto = h->Sistema();
+        fisseOfferte = !h->Check1->isHidden();
+      }
+      correnteIntatto = p.s.esecuzione.NomeSistema == "mio" &&
+                        p.s.pronostico.StatoNumeri == principale && p.s.pronostico.NumeroFisse == 0;
+      inAnalisi = p.s.colonne.ColonneInMemoria;
+      m->close();
+    });
+    g.ComTabulato_Click(a.indice);
+    ASSERT_TRUE(visto.has_value());
+    EXPECT_EQ(visto->nome, g.LabNome->text().toStdString());
+    EXPECT_EQ(visto->pronostico, g.Pronostico());
+    EXPECT_EQ(visto->pronostico[3], 2);
+    EXPECT_GT(inAnalisi, 0);
+    EXPECT_TRUE(correnteIntatto);
+    EXPECT_EQ(fisseOfferte, a.indice == 5);
+    EXPECT_EQ(p.s.esecuzione.NomeSistema, "mio");
+    EXPECT_EQ(p.s.pronostico.StatoNumeri, principale);
+    EXPECT_EQ(p.s.pronostico.NumeroFisse, 0);
+    EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  }
+  g.CambiaNumero(3, GestRidotti::Modo::AlternaFissa);
+  g.CambiaNumero(3, GestRidotti::Modo::Gioca);
+  ASSERT_EQ(g.LabNumCol->text().toInt(), colonne);
   EXPECT_FALSE(g.Adottato());
   g.CommApri_Click(0);
   EXPECT_TRUE(g.Adottato());

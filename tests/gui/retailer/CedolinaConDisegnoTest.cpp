@@ -207,10 +207,11 @@ TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
   p.s.esecuzione.NomeSistema = "n4";  // the main window's system
   std::array<std::int64_t, 7> conteggi{};
   std::vector<int> rossi;
-  std::string nomeRiga;
+  std::string nomeRiga, nomeCorrente;
   AllaProssimaModale([&](QWidget* m) {
     auto* h = qobject_cast<spoglio*>(m);
     ASSERT_NE(h, nullptr);
+    nomeCorrente = p.s.esecuzione.NomeSistema;
     h->SpoglioVai_Click(1);
     conteggi = h->Corsa().ConteggioPunti;
     ASSERT_GE(h->Corsa().righe.size(), 2u);
@@ -221,8 +222,11 @@ TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
   });
   c->Toolbar2_ButtonClick(QStringLiteral("Spoglio"));
   EXPECT_EQ(rossi, (std::vector<int>{10, 24, 27, 30, 38, 44}));
-  // The slips are the pyramid's, and so is the name on their rows; the main name comes back.
+  // The slips are the pyramid's, and so is the name handed for their rows; the main name is
+  // untouched, also while the check is open.
   EXPECT_EQ(nomeRiga, "kvz0");
+  EXPECT_EQ(nomeRiga, c->NomePiramide());
+  EXPECT_EQ(nomeCorrente, "n4");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
   // The columns counted by hand against 10 24 27 30 38 44: four of the seven numbers are drawn,
   // so every column holds three or four of them.

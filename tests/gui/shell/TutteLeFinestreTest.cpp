@@ -397,7 +397,8 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
                 [&] { c.ApriFinestra(chiave); });
     }
     for (const auto& [chiave, apri] : gui::Cruciverba::Uscite())
-      giro.Apri(QStringLiteral("cruciverba ") + chiave, [&, &f = apri] { f(p.s, &m); });
+      giro.Apri(QStringLiteral("cruciverba ") + chiave,
+                [&, &f = apri] { f(p.s, &m, p.s.esecuzione.NomeSistema); });
     giro.Apri(QStringLiteral("cruciverba Apri"),
               [&] { gui::Cruciverba::MostraApriSchema(p.s, &m); });
     // Every cell of "Condizioni:" opens its editor.

@@ -61,14 +61,13 @@ QString DataStampa() {
       .toString(QDate::currentDate(), QStringLiteral("dddd d MMMM  yyyy"));
 }
 
-void StampaIstantanea(Stato& s, QWidget& finestra, float sinistraFoto,
+void StampaIstantanea(Stato& s, QWidget& finestra, const std::string& nome, float sinistraFoto,
                       const std::function<void(ZadaRodez&)>& anteprima) {
   StampanteComandi stampante(s, &finestra);
   ZadaRodez& z = stampante.cEasy();
   if (anteprima) z.MostraAnteprima = anteprima;
   z.Anteprima(true);
-  PaginaIstantanea(z, s.esecuzione.NomeSistema, DataStampa().toStdString(), CatturaForm(finestra),
-                   sinistraFoto);
+  PaginaIstantanea(z, nome, DataStampa().toStdString(), CatturaForm(finestra), sinistraFoto);
   z.EndDoc();
 }
 

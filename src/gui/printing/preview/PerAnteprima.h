@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/printing/RegistratoreComandi.h"
@@ -41,10 +42,10 @@ class FormaStampa {
 // Today's date as the printouts write it, "venerdì 18 dicembre  2026".
 QString DataStampa();
 
-// Prints the window as its own picture, the system's name and the date above it, through the
-// command recorder's preview on the current printer. `anteprima` stands in for the preview
-// window (tests).
-void StampaIstantanea(Stato& s, QWidget& finestra, float sinistraFoto,
+// Prints the window as its own picture, the name of the system it shows (nome) and the date above
+// it, through the command recorder's preview on the current printer. `anteprima` stands in for the
+// preview window (tests).
+void StampaIstantanea(Stato& s, QWidget& finestra, const std::string& nome, float sinistraFoto,
                       const std::function<void(ZadaRodez&)>& anteprima = {});
 
 // Selects the first entry whose text begins with testo, ignoring case, looking after entry 0 and

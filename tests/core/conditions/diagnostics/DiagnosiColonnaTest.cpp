@@ -63,9 +63,11 @@ TEST(DiagnosiColonna, RigaDelPronostico) {
                                    {{1, 2, 3, 4, 5, 6, 7}, {}, " 7", false, false}}) {
     Prova t;
     t.Colonna(k.colonna);
-    for (int n : k.fuoriPronostico) t.s.pronostico.StatoNumeri[n] = 0;
+    // The forecast of the system checked is the one handed over, not the current one.
+    auto pronostico = t.s.pronostico.StatoNumeri;
+    for (int n : k.fuoriPronostico) pronostico[static_cast<std::size_t>(n)] = 0;
     t.imp.CondizioneAttiva[44] = 1;  // a number without a case: an empty row of its own
-    const RisultatoDiagnosi r = DiagnosiColonna(t.s, false);
+    const RisultatoDiagnosi r = DiagnosiColonna(t.s, pronostico, false);
     ASSERT_FALSE(r.righe.empty());
     EXPECT_EQ(r.righe[0].Etichetta, "Pronostico");
     EXPECT_EQ(r.righe[0].Valore, k.valore);
@@ -83,13 +85,13 @@ TEST(DiagnosiColonna, RigaDelPronostico) {
   Prova t;
   t.Colonna({3, 9, 17, 22, 40});
   t.s.spoglio.NumeriEstratti[41] = 2;
-  EXPECT_EQ(DiagnosiColonna(t.s, false).righe[0].Valore, " 5");
+  EXPECT_EQ(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe[0].Valore, " 5");
 }
 
 TEST(DiagnosiColonna, NessunaCondizioneSoloRigaZero) {
   Prova t;
   t.Colonna({1, 12, 23, 34, 45, 48});
-  const RisultatoDiagnosi r = DiagnosiColonna(t.s, false);
+  const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
   EXPECT_EQ(r.righe.size(), 1u);
   EXPECT_TRUE(r.SeiNumeri);
   EXPECT_FALSE(r.Interrotta);
@@ -153,9 +155,9 @@ TEST(DiagnosiColonna, SoloRigheSbagliate) {
   t.imp.LivelliConsecutiviFiltro[2] = {};
   t.imp.LivelloMax[1] = 5;
   t.imp.LinkAttivo[1] = 1;  // three link rows within range
-  const RisultatoDiagnosi tutte = DiagnosiColonna(t.s, false);
+  const RisultatoDiagnosi tutte = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
   ASSERT_EQ(tutte.righe.size(), 8u);
-  const RisultatoDiagnosi r = DiagnosiColonna(t.s, true);
+  const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, true);
   ASSERT_EQ(r.righe.size(), 4u);
   EXPECT_EQ(r.RigheGriglia, 5);  // row 0, the kept rows, one empty row
   EXPECT_EQ(r.righe[0].Valore, " 6");
@@ -179,7 +181,7 @@ TEST(DiagnosiColonna, SoloRigheSbagliate) {
 
   // No failed row: row 0 and one empty row.
   t.imp.CondizioneAttiva[0] = 0;
-  const RisultatoDiagnosi vuota = DiagnosiColonna(t.s, true);
+  const RisultatoDiagnosi vuota = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, true);
   EXPECT_EQ(vuota.righe.size(), 1u);
   EXPECT_EQ(vuota.RigheGriglia, 2);
 }
@@ -190,11 +192,11 @@ TEST(DiagnosiColonna, LimitiDelleRighe) {
   Prova t;
   t.Colonna({1, 2, 3, 4, 5, 6});
   t.Filtri(800, {1, 2, 3, 4, 5, 6}, {1, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0});
-  const RisultatoDiagnosi r = DiagnosiColonna(t.s, false);
+  const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
   EXPECT_TRUE(r.Interrotta);
   EXPECT_EQ(r.righe.size(), static_cast<size_t>(kRigheDiagnosiMassime) + 1);
   EXPECT_EQ(r.righe.back().Etichetta, "Colonna filtro Consecutivi N° 750");
-  const RisultatoDiagnosi solo = DiagnosiColonna(t.s, true);
+  const RisultatoDiagnosi solo = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, true);
   EXPECT_TRUE(solo.Interrotta);
   EXPECT_EQ(solo.righe.size(), static_cast<size_t>(kRigheSbagliateMassime) + 1);
 }
@@ -275,7 +277,7 @@ TEST(DiagnosiColonna, RiscontroConIlValutatoreDiRiferimento) {
       const ContestoControlli ctx = PreparaContesto(t.s);
       TallyColonna tally;
       const EsitoColonna esito = ValutaColonnaRiferimento(ctx, col, tally);
-      const RisultatoDiagnosi r = DiagnosiColonna(t.s, false);
+      const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
       ASSERT_TRUE(r.SeiNumeri);
       ASSERT_FALSE(r.Interrotta);
       std::vector<const RigaDiagnosi*> fallite;

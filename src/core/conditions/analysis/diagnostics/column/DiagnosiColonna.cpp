@@ -146,7 +146,8 @@ int DiagnosiAltraColonna(Diagnosi& d, const ColonnaInEsame& col, bool& completa)
   return finali;
 }
 
-RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate) {
+RisultatoDiagnosi DiagnosiColonna(Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                                  bool soloSbagliate) {
   RisultatoDiagnosi out;
   out.righe.resize(1);
   RigaDiagnosi& r0 = out.righe[0];
@@ -164,7 +165,7 @@ RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate) {
   if (k != 6) return out;
 
   int inGioco = 0;
-  for (int p = 1; p <= 6; ++p) inGioco += s.pronostico.StatoNumeri[static_cast<size_t>(col[p])] > 0;
+  for (int p = 1; p <= 6; ++p) inGioco += pronostico[static_cast<size_t>(col[p])] > 0;
   r0.Valore = TestoDiagnosi(inGioco);
   r0.Fallita = inGioco < 6;
   out.SeiNumeri = true;

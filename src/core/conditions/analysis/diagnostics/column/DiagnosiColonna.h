@@ -106,9 +106,11 @@ class Diagnosi {
 };
 
 // Fills the rows for the drawn column (marks 1 of NumeriEstratti); the column itself stays in the
-// run. soloSbagliate keeps row 0 and the failed rows. Changes the setting only as the development
+// run. Row 0 counts its numbers played in pronostico (the forecast of the system checked).
+// soloSbagliate keeps row 0 and the failed rows. Changes the setting only as the development
 // would: ContaLinksAttivi's clearing of unused link state, and box maxima of 10000 stored as 0.
-RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate);
+RisultatoDiagnosi DiagnosiColonna(Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                                  bool soloSbagliate);
 
 // Another column through the same run d (its lists kept): the counters and rows start afresh.
 // Returns the index of the first after-check row (filter columns, boxes, levels, links); false in
