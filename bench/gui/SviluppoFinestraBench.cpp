@@ -8,7 +8,8 @@
 // the window's runs (a zero timer marks each turn). Argument 0: all 48 numbers with a light
 // condition; 1: 30 numbers with the light condition and a difference of 3 between columns; 2: all
 // 48 numbers with the light condition, a difference of 2 and a coverage of 50 %, where the columns
-// are pruned after the development.
+// are pruned after the development; 3: all 48 numbers with a condition of every family, whose
+// conditions grid lists them all.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "../Banco.h"
+#include "../ImpostazioniBanco.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/Notifiche.h"
 #include "core/development/SviluppoDaComando.h"
@@ -31,6 +33,10 @@ namespace {
 void Imposta(Stato& s, int caso) {
   const int numeri = caso == 1 ? 30 : 48;
   for (int n = 1; n <= 48; ++n) s.pronostico.StatoNumeri[n] = n <= numeri;
+  if (caso == 3) {
+    bench::ImpostazioneOgniFamiglia(s);
+    return;
+  }
   bench::CondizioneLeggera(s.condizioni);
   if (caso == 1) s.sviluppo.DifferenzaColonne = 3;
   if (caso == 2) {
@@ -49,7 +55,10 @@ void BM_SviluppoDallaFinestra(benchmark::State& state) {
   std::vector<double> rapporti, rapportiCpu, finestra, motore;
   double pausaMassima = 0;
   bool giuste = true;
-  const std::int64_t attese = caso == 0 ? 12'002'320 : caso == 1 ? 703 : 62'288;
+  const std::int64_t attese = caso == 0   ? 12'002'320
+                              : caso == 1 ? 703
+                              : caso == 2 ? 62'288
+                                          : bench::kOgniFamiglia;
   for (auto _ : state) {
     state.PauseTiming();
     bench::Banco bf, bm;
@@ -120,6 +129,7 @@ BENCHMARK(BM_SviluppoDallaFinestra)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

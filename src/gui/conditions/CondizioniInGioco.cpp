@@ -106,7 +106,12 @@ CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget
   sotto->addWidget(ImageHelp);
   v->addLayout(sotto);
   setWidget(corpo);
-  ascolto_ = Ascolto(s_.notifiche, [this](std::uint32_t) { MostraCondizioniAttive(); });
+  ascolto_ = Ascolto(s_.notifiche, [this](std::uint32_t cambi) {
+    if (MarcheDaRivedere(cambi))
+      MostraCondizioniAttive();
+    else
+      MostraAbilitazione();
+  });
   MostraCondizioniAttive();
   RipristinaPosizione(*this, s_, 41);
 }
@@ -122,6 +127,10 @@ void CondizioniInGioco::MostraCondizioniAttive() {
                                                            : QColor(120, 120, 120));
     if (!gruppi[i].Strumento) it->setBackground(Colore(marche[i].marca));
   }
+  MostraAbilitazione();
+}
+
+void CondizioniInGioco::MostraAbilitazione() {
   modificato_->setVisible(s_.calcolo.EtichettaModificheVisibile);
   setEnabled(s_.comandi.CondizioniInGiocoAbilitata);
 }

@@ -49,6 +49,8 @@ class CondizioniInGioco : public QMdiSubWindow {
 
  private:
   void DopoCambio();
+  // What a run locks and its "modified" label, without the marks.
+  void MostraAbilitazione();
 
   Stato& s_;
   Avanzamento* av_;

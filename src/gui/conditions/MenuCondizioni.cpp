@@ -26,11 +26,11 @@ class AggiornaMenu : public QObject {
       : QObject(&menu),
         s_(s),
         voci_(std::move(voci)),
-        ascolto_(s.notifiche, [this](std::uint32_t) { Aggiorna(); }) {
-    Aggiorna();
+        ascolto_(s.notifiche, [this](std::uint32_t cambi) { Aggiorna(MarcheDaRivedere(cambi)); }) {
+    Aggiorna(true);
   }
-  void Aggiorna() {
-    const auto marche = MarcheCondizioniAttive(s_);
+  void Aggiorna(bool spunte) {
+    const auto marche = spunte ? MarcheCondizioniAttive(s_) : std::vector<StatoGruppo>();
     const auto gruppi = GruppiCondizioni();
     for (auto& [i, a] : voci_) {
       if (i < marche.size()) a->setChecked(marche[i].spuntato);

@@ -61,6 +61,8 @@ GrigliaPronostico::GrigliaPronostico(Stato& s, TabellonePronostico& t, QWidget* 
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(sizeHint());
+  // Every pixel is drawn here: a repaint of the board leaves the frame around it alone.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize GrigliaPronostico::sizeHint() const {
@@ -82,6 +84,12 @@ bool GrigliaPronostico::Cella(const QPoint& p, int& riga, int& colonna) const {
 
 void GrigliaPronostico::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // The pixel past the last row and column is the frame's background.
+  const QRect celle = RettangoloCella(RigheTabellone - 1, ColonneTabellone - 1);
+  p.fillRect(QRect(celle.right() + 1, 0, width() - celle.right() - 1, height()),
+             palette().window());
+  p.fillRect(QRect(0, celle.bottom() + 1, width(), height() - celle.bottom() - 1),
+             palette().window());
   QFont f = font();
   f.setBold(true);
   f.setPointSize(12);
@@ -212,6 +220,9 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   setWindowTitle(QStringLiteral("Pronostico:"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   corpo_ = new QWidget(this);
+  // Filled with the window's colour: a label's new figures repaint the window's body only,
+  // never the MDI frame, its title and the area behind it.
+  corpo_->setAutoFillBackground(true);
   auto* esterno = new QVBoxLayout(corpo_);
   auto* principale = new QHBoxLayout;
   esterno->addLayout(principale);

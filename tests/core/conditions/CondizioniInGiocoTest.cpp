@@ -1,9 +1,11 @@
 // The marks of the conditions-in-play grid and the group switches, checked through a development.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
+#include "core/base/Notifiche.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/CondizioniInGioco.h"
 #include "core/development/AvviaSviluppo.h"
@@ -217,6 +219,38 @@ TEST(CondizioniInGioco, LoSviluppoSegueGliInterruttori) {
   ASSERT_TRUE(CommutaCondizione(t.s, 111));
   ASSERT_TRUE(CommutaCondizione(t.s, 111));
   EXPECT_EQ(Sviluppa(t), tutte);
+}
+
+// The windows skip the marks at the notices MarcheDaRivedere turns down: a run's own notices
+// must never move them, and a change of the setting must always be looked at.
+TEST(CondizioniInGioco, LeNotizieDelCorsoLascianoLeMarche) {
+  StatoSviluppo t(300'000);
+  t.Gioca(14);
+  for (int v = 30; v <= 60; ++v) t.s.condizioni.ValoriSomme[1][v] = 1;
+  auto uguali = [](const std::vector<StatoGruppo>& a, const std::vector<StatoGruppo>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.marca == y.marca && x.spuntato == y.spuntato;
+    });
+  };
+  std::vector<StatoGruppo> viste = MarcheCondizioniAttive(t.s);
+  int saltate = 0;
+  Ascolto ascolto(t.s.notifiche, [&](std::uint32_t cambi) {
+    const std::vector<StatoGruppo> ora = MarcheCondizioniAttive(t.s);
+    if (!MarcheDaRivedere(cambi)) {
+      ++saltate;
+      EXPECT_TRUE(uguali(ora, viste)) << "notice " << cambi;
+    }
+    viste = ora;
+  });
+  AvanzamentoDiProva av;
+  // A condition switched in the middle of the run tells its own notice.
+  av.allaCessione = [&](int volta) {
+    if (volta == 1) CommutaCondizione(t.s, 111);
+  };
+  AvviaSviluppo(t.s, av);
+  EXPECT_GT(saltate, 0);
+  for (std::uint32_t cambi : {CambioCondizioni, CambioPronostico, CambioComandi, CambioTutto})
+    EXPECT_TRUE(MarcheDaRivedere(cambi)) << cambi;
 }
 
 // The pop-ups as the right click prepares them: captions for either state, availability, the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/base/Notifiche.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
@@ -162,6 +163,8 @@ bool CondizioneConValori(const ImpostazioneCondizioni& imp, int n, int NumeriGio
   }
   return CondizioneImpostata(imp, n, NumeriGioco);
 }
+
+bool MarcheDaRivedere(std::uint32_t cambi) { return (cambi & ~(CambioCalcolo | CambioTesti)) != 0; }
 
 std::vector<StatoGruppo> MarcheCondizioniAttive(const Stato& s) {
   const ImpostazioneCondizioni& imp = s.condizioni;

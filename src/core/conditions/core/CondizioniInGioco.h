@@ -30,6 +30,10 @@ bool CondizioneConValori(const ImpostazioneCondizioni& imp, int n, int NumeriGio
 // One entry per GruppiCondizioni() cell, same order. Tool cells stay Standard.
 std::vector<StatoGruppo> MarcheCondizioniAttive(const Stato& s);
 
+// Whether a change notice may have moved the marks above: they follow the condition setting and
+// the game, never a run's progress or its captions, which a long run sends at every yield.
+bool MarcheDaRivedere(std::uint32_t cambi);
+
 // Switches condition n in or out of play when it holds values; false (nothing changed) when it
 // holds none or is outside the catalogue. Marks the conditions as modified.
 bool CommutaCondizione(Stato& s, int n);
