@@ -521,7 +521,8 @@ void spoglio::MostraDiagnosi(bool mostra) {
 
 void spoglio::DiagnosiColonna() {
   RisultatoDiagnosi r =
-      zef::DiagnosiColonna(stato_, Sistema().pronostico, stato_.spoglio.SoloRigheSbagliate == 1);
+      zef::DiagnosiColonna(stato_, Sistema().pronostico, FisseDaStampare(stato_, sistema_),
+                           stato_.spoglio.SoloRigheSbagliate == 1);
   modelloCondizioni_->Aggiorna([&] {
     diagnosi_ = std::move(r);
     const int righe = static_cast<int>(diagnosi_.righe.size());

@@ -18,21 +18,23 @@ std::array<int32_t, 91> PostiPronostico(const std::array<uint8_t, 91>& StatoNume
   return posto;
 }
 
-ContestoControlli ContestoMisure(const Stato& s) {
+namespace {
+
+ContestoControlli ContestoMisure(const Stato& s, const std::array<uint8_t, 91>& pronostico,
+                                 int32_t fisse) {
   ContestoControlli c;
   c.imp = &s.condizioni;
   c.archivio = &s.archivio;
   c.NumeriGioco = std::clamp(s.gioco.NumeriGioco, 0, 90);
-  c.NumeroFisse = s.pronostico.NumeroFisse;
-  c.StatoNumeri = s.pronostico.StatoNumeri;
+  c.NumeroFisse = fisse;
+  c.StatoNumeri = pronostico;
   // Parity is a fact of the number, not a setting: computed here rather than trusting the table.
   for (int n = 0; n <= 90; ++n) c.NumeroPari[n] = (n % 2 == 0) ? 1 : 0;
   c.PostoPronostico = PostiPronostico(c.StatoNumeri, c.NumeriGioco, &c.NumeriInGioco);
   return c;
 }
 
-ContestoControlli PreparaContesto(Stato& s) {
-  ContestoControlli c = ContestoMisure(s);
+ContestoControlli PreparaContesto(Stato& s, ContestoControlli c) {
   ImpostazioneCondizioni& imp = s.condizioni;
   PreparaElenchi(imp, c.NumeroFisse, c.NumeriGioco, c.el);
   for (int v = 0; v <= 6; ++v)
@@ -45,6 +47,19 @@ ContestoControlli PreparaContesto(Stato& s) {
         imp.QuadroAndOrPuntiMax[q] == 0 ? QuadroSenzaMassimo : imp.QuadroAndOrPuntiMax[q];
   }
   return c;
+}
+
+}  // namespace
+
+ContestoControlli ContestoMisure(const Stato& s) {
+  return ContestoMisure(s, s.pronostico.StatoNumeri, s.pronostico.NumeroFisse);
+}
+
+ContestoControlli PreparaContesto(Stato& s) { return PreparaContesto(s, ContestoMisure(s)); }
+
+ContestoControlli PreparaContesto(Stato& s, const std::array<uint8_t, 91>& pronostico,
+                                  int32_t fisse) {
+  return PreparaContesto(s, ContestoMisure(s, pronostico, fisse));
 }
 
 }  // namespace zef

@@ -54,6 +54,10 @@ std::array<int32_t, 91> PostiPronostico(const std::array<uint8_t, 91>& StatoNume
 // Takes the lists and counts of the run from the state (ContaLinksAttivi may clear link settings
 // that no link uses, as it always has) and the run's view of the forecast.
 ContestoControlli PreparaContesto(Stato& s);
+// The same for another system's forecast and fixed count: a column of a system handed to a window
+// is judged against that system, not the current one.
+ContestoControlli PreparaContesto(Stato& s, const std::array<uint8_t, 91>& pronostico,
+                                  int32_t fisse);
 // Only what the measures of a column read (setting, archive tables, forecast places), without the
 // run's lists: for the statistics that measure draws and change nothing.
 ContestoControlli ContestoMisure(const Stato& s);

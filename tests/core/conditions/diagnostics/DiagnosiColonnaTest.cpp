@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/GeneratoreCondizioni.h"
@@ -67,7 +68,7 @@ TEST(DiagnosiColonna, RigaDelPronostico) {
     auto pronostico = t.s.pronostico.StatoNumeri;
     for (int n : k.fuoriPronostico) pronostico[static_cast<std::size_t>(n)] = 0;
     t.imp.CondizioneAttiva[44] = 1;  // a number without a case: an empty row of its own
-    const RisultatoDiagnosi r = DiagnosiColonna(t.s, pronostico, false);
+    const RisultatoDiagnosi r = DiagnosiColonna(t.s, pronostico, t.s.pronostico.NumeroFisse, false);
     ASSERT_FALSE(r.righe.empty());
     EXPECT_EQ(r.righe[0].Etichetta, "Pronostico");
     EXPECT_EQ(r.righe[0].Valore, k.valore);
@@ -85,13 +86,13 @@ TEST(DiagnosiColonna, RigaDelPronostico) {
   Prova t;
   t.Colonna({3, 9, 17, 22, 40});
   t.s.spoglio.NumeriEstratti[41] = 2;
-  EXPECT_EQ(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe[0].Valore, " 5");
+  EXPECT_EQ(DiagnosiColonna(t.s, false).righe[0].Valore, " 5");
 }
 
 TEST(DiagnosiColonna, NessunaCondizioneSoloRigaZero) {
   Prova t;
   t.Colonna({1, 12, 23, 34, 45, 48});
-  const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
+  const RisultatoDiagnosi r = DiagnosiColonna(t.s, false);
   EXPECT_EQ(r.righe.size(), 1u);
   EXPECT_TRUE(r.SeiNumeri);
   EXPECT_FALSE(r.Interrotta);
@@ -155,9 +156,9 @@ TEST(DiagnosiColonna, SoloRigheSbagliate) {
   t.imp.LivelliConsecutiviFiltro[2] = {};
   t.imp.LivelloMax[1] = 5;
   t.imp.LinkAttivo[1] = 1;  // three link rows within range
-  const RisultatoDiagnosi tutte = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
+  const RisultatoDiagnosi tutte = DiagnosiColonna(t.s, false);
   ASSERT_EQ(tutte.righe.size(), 8u);
-  const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, true);
+  const RisultatoDiagnosi r = DiagnosiColonna(t.s, true);
   ASSERT_EQ(r.righe.size(), 4u);
   EXPECT_EQ(r.RigheGriglia, 5);  // row 0, the kept rows, one empty row
   EXPECT_EQ(r.righe[0].Valore, " 6");
@@ -181,7 +182,7 @@ TEST(DiagnosiColonna, SoloRigheSbagliate) {
 
   // No failed row: row 0 and one empty row.
   t.imp.CondizioneAttiva[0] = 0;
-  const RisultatoDiagnosi vuota = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, true);
+  const RisultatoDiagnosi vuota = DiagnosiColonna(t.s, true);
   EXPECT_EQ(vuota.righe.size(), 1u);
   EXPECT_EQ(vuota.RigheGriglia, 2);
 }
@@ -192,11 +193,11 @@ TEST(DiagnosiColonna, LimitiDelleRighe) {
   Prova t;
   t.Colonna({1, 2, 3, 4, 5, 6});
   t.Filtri(800, {1, 2, 3, 4, 5, 6}, {1, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0});
-  const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
+  const RisultatoDiagnosi r = DiagnosiColonna(t.s, false);
   EXPECT_TRUE(r.Interrotta);
   EXPECT_EQ(r.righe.size(), static_cast<size_t>(kRigheDiagnosiMassime) + 1);
   EXPECT_EQ(r.righe.back().Etichetta, "Colonna filtro Consecutivi N° 750");
-  const RisultatoDiagnosi solo = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, true);
+  const RisultatoDiagnosi solo = DiagnosiColonna(t.s, true);
   EXPECT_TRUE(solo.Interrotta);
   EXPECT_EQ(solo.righe.size(), static_cast<size_t>(kRigheSbagliateMassime) + 1);
 }
@@ -277,7 +278,7 @@ TEST(DiagnosiColonna, RiscontroConIlValutatoreDiRiferimento) {
       const ContestoControlli ctx = PreparaContesto(t.s);
       TallyColonna tally;
       const EsitoColonna esito = ValutaColonnaRiferimento(ctx, col, tally);
-      const RisultatoDiagnosi r = DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false);
+      const RisultatoDiagnosi r = DiagnosiColonna(t.s, false);
       ASSERT_TRUE(r.SeiNumeri);
       ASSERT_FALSE(r.Interrotta);
       std::vector<const RigaDiagnosi*> fallite;
@@ -318,6 +319,37 @@ TEST(DiagnosiColonna, RiscontroConIlValutatoreDiRiferimento) {
   // Both outcomes occur often enough for the check to mean something.
   EXPECT_GT(accettate, 100);
   EXPECT_GT(rifiutate, 100);
+}
+
+// A system handed to the hit check (a reduced table's, with its own fixed numbers) is judged
+// against its own forecast: the same rows as when that forecast is the current one, whatever the
+// current forecast is.
+TEST(DiagnosiColonna, IlPronosticoConsegnatoComeQuelloCorrente) {
+  auto righe = [](const RisultatoDiagnosi& r) {
+    std::vector<std::tuple<std::string, std::string, bool, int32_t>> v;
+    for (const RigaDiagnosi& x : r.righe)
+      v.emplace_back(x.Etichetta, x.Valore, x.Fallita, x.Codice);
+    return v;
+  };
+  test::ProfiloCasuale profilo = ProfiloDiagnosi();
+  profilo.fisse = true;
+  int diverse = 0;
+  for (uint64_t seme = 1; seme <= 120; ++seme) {
+    Prova t;
+    test::GeneratoreCondizioni g(seme, profilo);
+    std::vector<int> scelti = g.Imposta(t.s);
+    scelti.resize(6);
+    t.s.spoglio.NumeriEstratti.fill(0);
+    for (int n : scelti) t.s.spoglio.NumeriEstratti[static_cast<size_t>(n)] = 1;
+    const auto pronostico = t.s.pronostico.StatoNumeri;
+    const int32_t fisse = t.s.pronostico.NumeroFisse;
+    const auto corrente = righe(DiagnosiColonna(t.s, pronostico, fisse, false));
+    for (int n = 1; n <= 48; ++n) t.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+    t.s.pronostico.NumeroFisse = 0;
+    EXPECT_EQ(righe(DiagnosiColonna(t.s, pronostico, fisse, false)), corrente) << "seed " << seme;
+    diverse += righe(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, 0, false)) != corrente;
+  }
+  EXPECT_GT(diverse, 0);  // the current forecast would have judged some of them otherwise
 }
 
 }  // namespace

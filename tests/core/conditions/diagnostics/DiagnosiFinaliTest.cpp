@@ -72,7 +72,7 @@ TEST(DiagnosiFinali, PuntiEConsecutiviDelleColonneFiltro) {
     t.Filtri({k.filtro});
     t.imp.LivelliPuntiFiltro[1] = Prova::Solo((k.punti + 1) % 7);
     t.imp.LivelliConsecutiviFiltro[1] = Prova::Solo((k.consecutivi + 1) % 7);
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
+    Confronta(DiagnosiColonna(t.s, false).righe,
               {{"Colonne filtro N° 1", TestoDiagnosi(k.punti), true, 250},
                {"Colonna filtro Consecutivi N° 1", TestoDiagnosi(k.consecutivi), true, 0}},
               std::to_string(k.punti));
@@ -84,15 +84,14 @@ TEST(DiagnosiFinali, RigheDelleColonneFiltro) {
     Prova t;
     t.Filtri({{1, 2, 40}});
     t.imp.LivelliPuntiFiltro[1] = Prova::Solo(2);
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
-              {{"Colonne filtro", "OK", false, 250}}, "ok");
+    Confronta(DiagnosiColonna(t.s, false).righe, {{"Colonne filtro", "OK", false, 250}}, "ok");
   }
   {  // Two fail on points, the second also on consecutives: no "OK" left.
     Prova t;
     t.Filtri({{1, 2, 40}, {3, 4, 5, 41}});
     t.imp.LivelliPuntiFiltro[1] = t.imp.LivelliPuntiFiltro[2] = Prova::Solo(0);
     t.imp.LivelliConsecutiviFiltro[2] = Prova::Solo(0);
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
+    Confronta(DiagnosiColonna(t.s, false).righe,
               {{"Colonne filtro N° 1", " 2", true, 250},
                {"Colonne filtro N° 2", " 3", true, 250},
                {"Colonna filtro Consecutivi N° 2", " 3", true, 0}},
@@ -102,7 +101,7 @@ TEST(DiagnosiFinali, RigheDelleColonneFiltro) {
     Prova t;
     t.Filtri({{1, 2, 40}});
     t.imp.LivelliConsecutiviFiltro[1] = Prova::Solo(0);
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
+    Confronta(DiagnosiColonna(t.s, false).righe,
               {{"Colonna filtro Consecutivi N° 1", " 2", true, 250}}, "consecutivi");
   }
   {  // The third of five is empty: only the first two are examined and counted.
@@ -111,8 +110,8 @@ TEST(DiagnosiFinali, RigheDelleColonneFiltro) {
     t.imp.LivelliPuntiFiltro[1] = t.imp.LivelliPuntiFiltro[2] = Prova::Solo(0);
     t.imp.LivelliPuntiFiltro[4] = t.imp.LivelliPuntiFiltro[5] = Prova::Solo(3);
     t.imp.PuntiUgualiMin[0] = 5;
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
-              {{"Col. Filtro Somma Punti 0", " 2", true, 250}}, "vuota");
+    Confronta(DiagnosiColonna(t.s, false).righe, {{"Col. Filtro Somma Punti 0", " 2", true, 250}},
+              "vuota");
   }
   {  // Points 2, 2 and 0: only the first value out of bounds is reported, for each sum.
     Prova t;
@@ -121,7 +120,7 @@ TEST(DiagnosiFinali, RigheDelleColonneFiltro) {
     t.imp.PuntiUgualiMax[2] = 1;
     t.imp.PuntiUgualiMax2[0] = 0;
     t.imp.PuntiUgualiMax2[2] = 0;
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
+    Confronta(DiagnosiColonna(t.s, false).righe,
               {{"Col. Filtro Somma Punti 0", " 1", true, 250},
                {"Col. Filtro Somma Consec. 0", " 1", true, 250}},
               "somme");
@@ -130,8 +129,8 @@ TEST(DiagnosiFinali, RigheDelleColonneFiltro) {
     Prova t;
     t.imp.CondizioneAttiva[0] = 1;
     t.imp.PuntiUgualiMin[3] = 1;
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
-              {{"Col. Filtro Somma Punti 3", " 0", true, 250}}, "nessuna");
+    Confronta(DiagnosiColonna(t.s, false).righe, {{"Col. Filtro Somma Punti 3", " 0", true, 250}},
+              "nessuna");
   }
   {  // A recovery counts at its level; the level row follows.
     Prova t;
@@ -141,7 +140,7 @@ TEST(DiagnosiFinali, RigheDelleColonneFiltro) {
     t.imp.ValoriColonneFiltro[0][1][2] = 1;
     t.imp.ValoriColonneFiltro[0][2][1] = 1;
     t.imp.LivelloMax[1] = 1;
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
+    Confronta(DiagnosiColonna(t.s, false).righe,
               {{"Colonne filtro", "OK", false, 250}, {"Livello A ", " 2", true, 141}}, "livello");
   }
 }
@@ -152,7 +151,7 @@ TEST(DiagnosiFinali, QuadriAndOr) {
     t.imp.QuadroAndOrColonneMax[4] = 10000;
     t.imp.QuadroAndOrPuntiMax[2] = 10000;
     t.imp.QuadroAndOrColonneMax[1] = 7;
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe, {}, "nessuno");
+    Confronta(DiagnosiColonna(t.s, false).righe, {}, "nessuno");
     EXPECT_EQ(t.imp.QuadroAndOrColonneMax[4], 0);
     EXPECT_EQ(t.imp.QuadroAndOrPuntiMax[2], 0);
     EXPECT_EQ(t.imp.QuadroAndOrColonneMax[1], 7);
@@ -169,16 +168,15 @@ TEST(DiagnosiFinali, QuadriAndOr) {
   {
     Prova t;
     quadro(t, 1);
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
-              {{"Quadri And Or", "OK", false, 241}}, "ok");
+    Confronta(DiagnosiColonna(t.s, false).righe, {{"Quadri And Or", "OK", false, 241}}, "ok");
     EXPECT_EQ(t.imp.QuadroAndOrColonneMax[1], 0);
     EXPECT_EQ(t.imp.QuadroAndOrPuntiMax[1], 0);
   }
   {
     Prova t;
     quadro(t, 2);
-    Confronta(DiagnosiColonna(t.s, t.s.pronostico.StatoNumeri, false).righe,
-              {{"Quadri And Or", "Errore", true, 241}}, "errore");
+    Confronta(DiagnosiColonna(t.s, false).righe, {{"Quadri And Or", "Errore", true, 241}},
+              "errore");
   }
 }
 

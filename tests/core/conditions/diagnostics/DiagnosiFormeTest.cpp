@@ -36,7 +36,7 @@ struct Prova {
     imp.CondizioneAttiva[c] = 1;
     if (c <= 100) imp.ValoriCondizione[c].fill(1);
   }
-  RisultatoDiagnosi Esegui() { return DiagnosiColonna(s, s.pronostico.StatoNumeri, false); }
+  RisultatoDiagnosi Esegui() { return DiagnosiColonna(s, false); }
 };
 
 const RigaDiagnosi* Cerca(const RisultatoDiagnosi& r, const std::string& etichetta) {

@@ -52,7 +52,7 @@ struct DiagnosiSommeTest : ::testing::Test {
   std::map<int, RigaDiagnosi> Righe(const ColonnaInEsame& c) {
     Estratti(c);
     std::map<int, RigaDiagnosi> r;
-    const RisultatoDiagnosi out = DiagnosiColonna(s, s.pronostico.StatoNumeri, false);
+    const RisultatoDiagnosi out = DiagnosiColonna(s, false);
     for (size_t i = 1; i < out.righe.size(); ++i) r[out.righe[i].Codice] = out.righe[i];
     return r;
   }
@@ -121,7 +121,7 @@ TEST_F(DiagnosiSommeTest, EtichetteInOrdine) {
   Attiva(108, 130);
   Attiva(145, 159);
   Estratti(Col({1, 2, 3, 4, 5, 6}));
-  const RisultatoDiagnosi out = DiagnosiColonna(s, s.pronostico.StatoNumeri, false);
+  const RisultatoDiagnosi out = DiagnosiColonna(s, false);
   std::vector<std::string> attese = {"Differenza tra somme Min",
                                      "Differenza tra somme Max",
                                      "Numero di Cifre",
@@ -307,18 +307,18 @@ TEST_F(DiagnosiSommeTest, RitardiVariNelGiro) {
   Attiva(78, 78);
   Estratti(c);
   // No range: the row the loop opened for 78 stays empty at the end of the grid...
-  RisultatoDiagnosi out = DiagnosiColonna(s, s.pronostico.StatoNumeri, false);
+  RisultatoDiagnosi out = DiagnosiColonna(s, false);
   ASSERT_EQ(out.righe.size(), 2u);
   EXPECT_EQ(out.righe[1].Etichetta, "");
   EXPECT_EQ(out.righe[1].Codice, 78);
   // ...and the next condition takes it over.
   Attiva(111, 111);
-  out = DiagnosiColonna(s, s.pronostico.StatoNumeri, false);
+  out = DiagnosiColonna(s, false);
   ASSERT_EQ(out.righe.size(), 2u);
   EXPECT_EQ(out.righe[1].Etichetta, "Somma Totale");
   EXPECT_EQ(out.righe[1].Codice, 111);
   imp.RitVariLimiti[0][2] = 400 * kUnitaValuta;
-  out = DiagnosiColonna(s, s.pronostico.StatoNumeri, false);
+  out = DiagnosiColonna(s, false);
   ASSERT_EQ(out.righe.size(), 3u);
   EXPECT_EQ(out.righe[1].Etichetta, "Ritardi Vari 'Usciti'");
   EXPECT_EQ(out.righe[1].Codice, 78);
@@ -378,7 +378,7 @@ TEST_F(DiagnosiSommeTest, RitardoAmbi) {
     imp.LimitiRitardiAmbi[static_cast<size_t>(k.rigaLimiti)][1] = k.mn;
     imp.LimitiRitardiAmbi[static_cast<size_t>(k.rigaLimiti)][2] = k.mx;
     Estratti(c);
-    const RisultatoDiagnosi out = DiagnosiColonna(s, s.pronostico.StatoNumeri, false);
+    const RisultatoDiagnosi out = DiagnosiColonna(s, false);
     ASSERT_EQ(out.righe.size(), 3u);  // the pair row takes the row the loop opened, then 145
     EXPECT_EQ(out.righe[1].Etichetta, k.etichetta);
     EXPECT_EQ(out.righe[1].Valore, k.valore);

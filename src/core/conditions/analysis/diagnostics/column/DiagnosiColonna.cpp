@@ -17,6 +17,11 @@ Diagnosi::Diagnosi(Stato& st) : s(st), ctx(PreparaContesto(st)), imp(st.condizio
   righe.resize(1);
 }
 
+Diagnosi::Diagnosi(Stato& st, const std::array<uint8_t, 91>& pronostico, int32_t fisse)
+    : s(st), ctx(PreparaContesto(st, pronostico, fisse)), imp(st.condizioni) {
+  righe.resize(1);
+}
+
 void Diagnosi::ApriRiga(int32_t codice) {
   if (m >= kRigheDiagnosiMassime) throw FineDiagnosi();
   ++m;
@@ -147,7 +152,7 @@ int DiagnosiAltraColonna(Diagnosi& d, const ColonnaInEsame& col, bool& completa)
 }
 
 RisultatoDiagnosi DiagnosiColonna(Stato& s, const std::array<std::uint8_t, 91>& pronostico,
-                                  bool soloSbagliate) {
+                                  std::int32_t fisse, bool soloSbagliate) {
   RisultatoDiagnosi out;
   out.righe.resize(1);
   RigaDiagnosi& r0 = out.righe[0];
@@ -170,7 +175,7 @@ RisultatoDiagnosi DiagnosiColonna(Stato& s, const std::array<std::uint8_t, 91>& 
   r0.Fallita = inGioco < 6;
   out.SeiNumeri = true;
 
-  Diagnosi d(s);  // takes the run's lists: ContaLinksAttivi runs here
+  Diagnosi d(s, pronostico, fisse);  // takes the run's lists: ContaLinksAttivi runs here
   d.col = col;
   d.righe[0] = out.righe[0];
   try {
@@ -182,6 +187,10 @@ RisultatoDiagnosi DiagnosiColonna(Stato& s, const std::array<std::uint8_t, 91>& 
   out.righe = std::move(d.righe);
   if (soloSbagliate) SoloSbagliate(out);
   return out;
+}
+
+RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate) {
+  return DiagnosiColonna(s, s.pronostico.StatoNumeri, s.pronostico.NumeroFisse, soloSbagliate);
 }
 
 }  // namespace zef

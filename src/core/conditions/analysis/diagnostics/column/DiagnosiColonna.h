@@ -67,6 +67,8 @@ struct FineDiagnosi : std::runtime_error {
 class Diagnosi {
  public:
   explicit Diagnosi(Stato& s);
+  // Judged against the forecast and fixed count of the system checked (one handed to a window).
+  Diagnosi(Stato& s, const std::array<uint8_t, 91>& pronostico, int32_t fisse);
 
   Stato& s;
   ContestoControlli ctx;  // lists, forecast places, archive; link state as ContaLinksAttivi left it
@@ -106,11 +108,14 @@ class Diagnosi {
 };
 
 // Fills the rows for the drawn column (marks 1 of NumeriEstratti); the column itself stays in the
-// run. Row 0 counts its numbers played in pronostico (the forecast of the system checked).
+// run, judged against pronostico and fisse (the forecast and fixed count of the system checked);
+// row 0 counts its numbers played in pronostico.
 // soloSbagliate keeps row 0 and the failed rows. Changes the setting only as the development
 // would: ContaLinksAttivi's clearing of unused link state, and box maxima of 10000 stored as 0.
 RisultatoDiagnosi DiagnosiColonna(Stato& s, const std::array<std::uint8_t, 91>& pronostico,
-                                  bool soloSbagliate);
+                                  std::int32_t fisse, bool soloSbagliate);
+// The same for a column of the current system.
+RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate);
 
 // Another column through the same run d (its lists kept): the counters and rows start afresh.
 // Returns the index of the first after-check row (filter columns, boxes, levels, links); false in
