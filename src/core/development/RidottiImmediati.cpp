@@ -115,13 +115,10 @@ std::string TitoloRidotto(const VoceRidottoImmediato& v) {
 
 bool CaricaRidottoScelto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v) {
   const ConteggioPronostico c = ContaPronosticoRidotto(p, s.gioco.NumeriGioco);
-  // The lookup and the conversion read the main forecast: lend it the window's for the while.
-  PronosticoRidotto principale = s.pronostico.StatoNumeri;
-  s.pronostico.StatoNumeri = p;
   s.comandi.FisseRidotto = c.fisse;
   std::vector<Colonna6> colonne;
-  const bool trovato = CercaColonneRidotto(s, v.codice.substr(0, 13), colonne);
-  s.pronostico.StatoNumeri = principale;
+  // Converted on the window's forecast; the main one is not touched.
+  const bool trovato = CercaColonneRidotto(s, p, v.codice.substr(0, 13), colonne);
   AzzeraSistema(s);
   if (!trovato || colonne.empty() || !CaricaColonneRidotto(s, colonne)) {
     s.notifiche.Segnala(CambioColonne);

@@ -137,24 +137,35 @@ bool Coperta(const DepositoColonne& d, std::int32_t righe, std::int32_t salta, b
   return false;
 }
 
-}  // namespace
-
-// The lookup of one code: the columns when a table answers and its rows convert. A table whose
-// rows do not fit the forecast is no table (the conversion has shown its notice).
-bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne,
-                         std::int64_t righeInPiu) {
+// The lookup of one code: the columns when a table answers and its rows convert on the forecast.
+// A table whose rows do not fit the forecast is no table (the conversion has shown its notice).
+bool CercaColonne(Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                  const std::string& codice, std::vector<Colonna6>& colonne,
+                  std::int64_t righeInPiu) {
   colonne.clear();
   s.sistemi.SorgenteColonne = codice;
   std::int32_t conteggio = kNessunRidotto;
   ApriRidProgramma(s, conteggio, righeInPiu);
   if (conteggio < 1 || conteggio >= kNessunRidotto) return false;
-  if (!ConvertiRidottoInColonne(s, conteggio)) return false;
+  if (!ConvertiRidottoInColonne(s, conteggio, pronostico)) return false;
   const MatricePosizioni& m = s.ridotti.ColonneLavoro;
   if (!m.Esiste(conteggio)) return false;
   colonne.resize(static_cast<size_t>(conteggio));
   for (std::int32_t r = 1; r <= conteggio; ++r)
     for (int j = 0; j < 6; ++j) colonne[static_cast<size_t>(r - 1)][j] = m.Cella(r, j + 1);
   return true;
+}
+
+}  // namespace
+
+bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne,
+                         std::int64_t righeInPiu) {
+  return CercaColonne(s, s.pronostico.StatoNumeri, codice, colonne, righeInPiu);
+}
+
+bool CercaColonneRidotto(Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                         const std::string& codice, std::vector<Colonna6>& colonne) {
+  return CercaColonne(s, pronostico, codice, colonne, 0);
 }
 
 int NumeriGaranzia(int tipo) { return DatiTipoOrtogonale(tipo).h; }

@@ -42,6 +42,9 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s);
 // conversion has shown its notice). `righeInPiu`: spare rows of the lookup's position matrix.
 bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne,
                          std::int64_t righeInPiu = 0);
+// The same lookup converted on the forecast of another system (the reduced-systems window's own).
+bool CercaColonneRidotto(Stato& s, const std::array<std::uint8_t, 91>& pronostico,
+                         const std::string& codice, std::vector<Colonna6>& colonne);
 
 // The subset size h of the guarantee check of an orthogonal type (5, 4, 3 or 2); 0 outside 1..14.
 int NumeriGaranzia(int tipo);

@@ -83,6 +83,11 @@ void OrdinaRigheColonne(Stato& s, std::int32_t conteggio) {
 }
 
 bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio) {
+  return ConvertiRidottoInColonne(s, conteggio, s.pronostico.StatoNumeri);
+}
+
+bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio,
+                              const std::array<std::uint8_t, 91>& pronostico) {
   MatricePosizioni& m = s.ridotti.ColonneLavoro;
   const int ng = std::clamp(s.gioco.NumeriGioco, 1, MatricePosizioni::kPosizioni);
   std::optional<std::vector<std::array<std::uint8_t, 6>>> colonne;
@@ -92,7 +97,7 @@ bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio) {
     const int numeri = std::clamp(s.gioco.NumeriGioco, 1, 90);
     for (int stato : {2, 1})
       for (int x = 1; x <= numeri && v.size() < 6; ++x)
-        if (s.pronostico.StatoNumeri[static_cast<std::size_t>(x)] == stato) v.push_back(x);
+        if (pronostico[static_cast<std::size_t>(x)] == stato) v.push_back(x);
     if (v.size() == 6 && m.Esiste(1)) {
       std::array<std::uint8_t, 6> c{};
       for (std::size_t j = 0; j < 6; ++j) c[j] = static_cast<std::uint8_t>(v[j]);
@@ -113,7 +118,7 @@ bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio) {
         righe[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(j++)] = p;
       }
     }
-    if (buone) colonne = AssegnaNumeriPosizioni(s, righe);
+    if (buone) colonne = AssegnaNumeriPosizioni(pronostico, s.gioco.NumeriGioco, righe);
   } else if (conteggio < 1) {
     return true;
   }

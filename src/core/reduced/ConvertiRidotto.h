@@ -25,6 +25,9 @@ std::optional<std::vector<std::array<std::uint8_t, 6>>> AssegnaNumeriPosizioni(
 // When a row does not convert, the "Ridotto manomesso:" message is shown, the matrix is left as it
 // was and the result is false: the caller then has no table.
 bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio);
+// The same on a forecast of another system (the reduced-systems window's own).
+bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio,
+                              const std::array<std::uint8_t, 91>& pronostico);
 
 // Cells 1..6 of rows 1..count of the position matrix in ascending order.
 void OrdinaRigheColonne(Stato& s, std::int32_t conteggio);
