@@ -347,14 +347,10 @@ bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutom
   return coppiaPrima.Conferma();
 }
 
-void SpoglioSuiNumeri(Stato& s, const NumeriAutomatici& numeri, const std::function<void()>& apri) {
-  struct Ripristino {
-    Stato& s;
-    const NumeriAutomatici principale = s.pronostico.StatoNumeri;
-    ~Ripristino() { s.pronostico.StatoNumeri = principale; }
-  } ripristino{s};
-  for (size_t n = 1; n <= 90; ++n) s.pronostico.StatoNumeri[n] = numeri[n];
-  if (apri) apri();
+SistemaDaStampare SistemaSuiNumeri(const Stato& s, const NumeriAutomatici& numeri) {
+  SistemaDaStampare sistema = SistemaDaStampare::Corrente(s);
+  for (size_t n = 1; n <= 90; ++n) sistema.pronostico[n] = numeri[n];
+  return sistema;
 }
 
 void ChiudiRidottiAutomatici(Stato& s, const NumeriAutomatici& pronostico, const std::string& nome,

@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/base/ScritturaSicura.h"
+#include "core/printing/SistemaDaStampare.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef {
@@ -113,9 +113,9 @@ std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro);
 // forecast the board. Both files or neither.
 bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone);
 
-// The spoglio of the window's forecast (apri opens it): numbers 1..90 of numeri are the forecast
-// for the while; the main forecast comes back afterwards, also when it fails.
-void SpoglioSuiNumeri(Stato& s, const NumeriAutomatici& numeri, const std::function<void()>& apri);
+// What the spoglio of the window's forecast is handed: the system in memory with numbers 1..90 of
+// numeri as its forecast; the main forecast is not touched.
+SistemaDaStampare SistemaSuiNumeri(const Stato& s, const NumeriAutomatici& numeri);
 
 // The window closes: its system discarded; the forecast, the name and the extra-number game as
 // they were when it opened.

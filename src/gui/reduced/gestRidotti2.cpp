@@ -34,6 +34,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/analysis/spoglio.h"
 #include "gui/forecast/PannelliCasuali.h"
 #include "gui/platform/DataBreve.h"
 #include "gui/platform/FinestraPrincipale.h"
@@ -652,7 +653,7 @@ void gestRidotti2::Command1_Click(int indice) {
       SalvaSistemini();
       break;
     case 9:
-      SpoglioSuiNumeri(s_, numeri_, [this] { p_.Comandi().ApriFinestra(comando::Spoglio); });
+      ApriSpoglio(p_, false, SistemaSuiNumeri(s_, numeri_));
       break;
     case 10:
       AzzeraRichieste();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <random>
-#include <stdexcept>
 
 #include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
@@ -30,30 +29,22 @@ std::vector<int> Con(const Sistemino& s, int stato) {
   return v;
 }
 
-// The spoglio sees the window's numbers; the main forecast comes back, also after a fault.
+// The spoglio is handed the window's numbers; the main forecast stays as it is.
 TEST(RidottiAutomatici, SpoglioSuiNumeriDellaFinestra) {
-  for (const bool guasto : {false, true}) {
-    test::StatoInMemoria p;
-    p.s.pronostico.StatoNumeri[0] = 9;
-    p.s.pronostico.StatoNumeri[5] = 1;
-    NumeriAutomatici numeri{};
-    numeri[0] = 4;
-    numeri[7] = 2;
-    NumeriAutomatici visti{};
-    const auto apri = [&] {
-      visti = p.s.pronostico.StatoNumeri;
-      if (guasto) throw std::runtime_error("guasto");
-    };
-    if (guasto)
-      EXPECT_THROW(SpoglioSuiNumeri(p.s, numeri, apri), std::runtime_error);
-    else
-      SpoglioSuiNumeri(p.s, numeri, apri);
-    EXPECT_EQ(visti[7], 2) << guasto;
-    EXPECT_EQ(visti[5], 0) << guasto;
-    EXPECT_EQ(visti[0], 9) << guasto;  // only the numbers are lent
-    EXPECT_EQ(p.s.pronostico.StatoNumeri[5], 1) << guasto;
-    EXPECT_EQ(p.s.pronostico.StatoNumeri[7], 0) << guasto;
-  }
+  test::StatoInMemoria p;
+  p.s.pronostico.StatoNumeri[0] = 9;
+  p.s.pronostico.StatoNumeri[5] = 1;
+  p.s.esecuzione.NomeSistema = "corrente";
+  NumeriAutomatici numeri{};
+  numeri[0] = 4;
+  numeri[7] = 2;
+  const auto principale = p.s.pronostico.StatoNumeri;
+  const SistemaDaStampare visto = SistemaSuiNumeri(p.s, numeri);
+  EXPECT_EQ(visto.pronostico[7], 2);
+  EXPECT_EQ(visto.pronostico[5], 0);
+  EXPECT_EQ(visto.pronostico[0], 9);  // only the numbers are the window's
+  EXPECT_EQ(visto.nome, "corrente");
+  EXPECT_EQ(p.s.pronostico.StatoNumeri, principale);
 }
 
 TEST(RidottiAutomatici, Generazione) {

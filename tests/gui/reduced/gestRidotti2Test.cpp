@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "core/TestStato.h"
@@ -27,6 +28,7 @@
 #include "core/printing/RegistratorePagine.h"
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
+#include "gui/analysis/spoglio.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
@@ -206,6 +208,23 @@ TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
     ASSERT_EQ(g.CombNomiS->count(), 3);
     EXPECT_EQ(g.CombNomiS->itemText(2), QStringLiteral("rex3"));
     EXPECT_EQ(p.s.colonne.ColonneInMemoria, 3 * colonne);
+    // The hit check is handed the window's numbers; the main forecast is left as it is.
+    std::optional<SistemaDaStampare> controllato;
+    const auto primaDelControllo = p.s.pronostico.StatoNumeri;
+    bool intatto = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* h = qobject_cast<spoglio*>(QApplication::activeModalWidget())) {
+        controllato = h->Sistema();
+        intatto = p.s.pronostico.StatoNumeri == primaDelControllo;
+        h->close();
+      }
+    });
+    g.Command1_Click(9);
+    ASSERT_TRUE(controllato.has_value());
+    EXPECT_EQ(controllato->pronostico[5], 2);
+    EXPECT_EQ(controllato->pronostico[6], g.NumeriFinestra()[6]);
+    EXPECT_TRUE(intatto);
+    EXPECT_EQ(p.s.pronostico.StatoNumeri, primaDelControllo);
     EXPECT_TRUE(g.Command1[8]->isVisibleTo(&g));
     g.Command1[8]->click();
     EXPECT_FALSE(p.Leggi("kvz/rex.sse").empty());
