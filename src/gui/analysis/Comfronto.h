@@ -1,7 +1,8 @@
 #pragma once
 // "Grafico vincite:": for every six-number draw of the played numbers, the best score of the
-// current system's columns, as one bar per score 0..6 with its share of the draws. The last
-// complete chart is kept for the next opening while the system stays the same.
+// columns of the system shown (handed over, or the current one), as one bar per score 0..6 with its
+// share of the draws. The last complete chart is kept for the next opening while the system stays
+// the same.
 #include <QDialog>
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
-// "Distribuzione vincite:": how the current system pays when 1 to 6 of the played numbers are
-// drawn, in one grid of six blocks, with progress and stop, the last complete result kept for the
-// next opening, a text or spreadsheet report and a printout.
+// "Distribuzione vincite:": how the system shown (handed over, or the current one) pays when 1 to
+// 6 of the played numbers are drawn, in one grid of six blocks, with progress and stop, the last
+// complete result kept for the next opening, a text or spreadsheet report and a printout.
 #include <QDialog>
 #include <array>
 #include <functional>

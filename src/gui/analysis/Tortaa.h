@@ -1,7 +1,7 @@
 #pragma once
-// "Distribuzione segni:": for every number, how many columns of the current system hold it, as
-// bars and as a table of counts. The last complete count is kept for the next opening while the
-// system stays the same.
+// "Distribuzione segni:": for every number, how many columns of the system shown (handed over, or
+// the current one) hold it, as bars and as a table of counts. The last complete count is kept for
+// the next opening while the system stays the same.
 #include <QDialog>
 #include <array>
 #include <cstdint>
