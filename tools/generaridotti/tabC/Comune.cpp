@@ -219,6 +219,8 @@ bool Aggiungi(std::vector<TabellaGenerata>& uscita, const std::string& codice, c
           "garanzia " + std::to_string(g) + " su " + std::to_string(h) + " di " + std::to_string(n);
   if (!motivo.empty()) {
     std::fprintf(stderr, "tabC: %s scartata (%s)\n", codice.c_str(), motivo.c_str());
+    // a refused table leaves its code without one unless another family ships it
+    SegnalaMancante(codice);
     return false;
   }
   uscita.push_back({codice, FormaRighe(righe)});
