@@ -513,7 +513,7 @@ void RidottoOgniFamiglia(Stato& s) {
   s.sviluppo.CodiceGaranzia = 3;
   s.sviluppo.DifferenzaColonne = 4;
 }
-constexpr int64_t kRidottoOgniFamiglia = 355;
+constexpr int64_t kRidottoOgniFamiglia = 354;
 
 // The reduced table with the conditions against the full development with the same conditions,
 // both on the default cores, in pairs (in turn first): the table's wall as a multiple of the
