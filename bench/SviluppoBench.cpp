@@ -432,6 +432,8 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
   Banco b(c.numeri);
   c.imposta(*b.s);
   AvanzamentoMuto av;
+  // Untimed, as in BM_RidottoControIntegrale: the first pair's first side would pay for both.
+  SviluppoS(*b.s, av);
   // Per pair the default's ratios to one core; per side the walls and CPU times; per side its
   // wall as a multiple of the floor timed in the same round.
   std::vector<double> muro, cpu, muroUno, muroTutti, cpuUno, cpuTutti, suPavimento[2];
@@ -441,8 +443,11 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
     double pavimento = 0;
     for (int volta = 0; volta < 2; ++volta) {
       const int quale = (volta + static_cast<int>(muro.size())) % 2;  // 0: one core, 1: default
-      // The floor between the two sides, next to both.
-      if (volta == 1) pavimento = bench::SecondiPavimento();
+      // A floor before each side, next to both: a side timed just after the floor ran about 3 %
+      // slower than one timed after the other side, so with the floor between them alone the
+      // order of the pair, not the cores, set the ratio (the same walk on both sides read 1.02 to
+      // 1.04 with the default second, 0.95 to 0.98 with it first).
+      pavimento += bench::SecondiPavimento() / 2;
       const Processori processori(quale == 0 ? 1 : 0);
       bench::MisuraProcesso misura;
       misura.Inizio();
@@ -524,6 +529,10 @@ void BM_RidottoControIntegrale(benchmark::State& state) {
   RidottoOgniFamiglia(*ridotto.s);
   ImpostazioneOgniFamiglia(*integrale.s);
   AvanzamentoMuto av;
+  // One untimed run of each first: the process's first run faults in the engine's code and expands
+  // the tables' catalogue, which timed would weigh on whichever side runs first.
+  SviluppoS(*ridotto.s, av);
+  SviluppoS(*integrale.s, av);
   std::vector<double> rapporti, rapportiCpu;
   bool giuste = true;
   for (auto _ : state) {
