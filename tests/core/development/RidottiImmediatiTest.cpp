@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "core/StratoGuasto.h"
@@ -210,7 +211,12 @@ TEST(RidottiImmediati, RegistroDelConcorsoAOgniPassoGuasto) {
     const std::string prima = t.Leggi("giocate/c77.cna");
     s.dati.UsaStrato(strato);
     if (RegistraGiocataRidotto(s, p, v, 5)) {
-      EXPECT_EQ(t.Leggi("giocate/c77.cna"), prima + prima) << guasto;
+      // each play carries the date and time it was written, and a second may pass between the two
+      static const std::regex quando(R"(\d\d/\d\d/\d{4}\r\n\d\d:\d\d:\d\d)");
+      const auto senzaOra = [](const std::string& testo) {
+        return std::regex_replace(testo, quando, "quando");
+      };
+      EXPECT_EQ(senzaOra(t.Leggi("giocate/c77.cna")), senzaOra(prima + prima)) << guasto;
       return;
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
