@@ -438,18 +438,6 @@ Righe Costruisci(int n) {
       OrdinaAscendente(out);
       return out;
     }
-    case 63: {
-      // the sixteen rows through 63 are fixed; the rest is searched
-      Ricerca q;
-      q.n = 63, q.k = 5, q.g = 2, q.h = 2, q.b = 202;
-      q.fisse = QuaterneCon(15, 63);
-      q.fisse.push_back(LeggiRiga("5960616263"));
-      q.seme = 2263;
-      q.passiMassimi = 3000000;
-      Righe r = CercaCopertura(q);
-      OrdinaAscendente(r);
-      return r;
-    }
     case 33:
       return RigheZ3Cubo();
     case 37:

@@ -1,10 +1,10 @@
 // Pair tables of five developed from base rows under a cyclic group, for the members whose rows
 // are ours to choose. Positions a*m + x + 1 (x in Z_m, copy a = 0..c-1) move to a*m + (x+g mod m) +
 // 1 for every g of Z_m; the f positions above c*m stay where they are. A table is every distinct
-// translate of its base rows, then its extra rows (a row of the fixed positions, spare rows of
-// the most used positions up to the count). The base rows were found by annealing over the base
-// rows only (one position exchanged at a time, cost: orbits of pairs that no row holds), with the
-// seed and temperature noted at each member.
+// translate of its base rows, then its extra rows (a row of the fixed positions, rows through them,
+// spare rows of the most used positions up to the count). The base rows were found by annealing
+// over the base rows only (one position exchanged at a time, cost: orbits of pairs that no row
+// holds), with the seed and temperature noted at each member, or as its note says.
 #include <set>
 
 #include "Comune.h"
@@ -92,6 +92,14 @@ const Sviluppo kSviluppi[] = {
      "55 4 52 67 59,21 25 35 15 47,21 18 1 6 67,55 26 30 56 11,38 20 31 32 50,61 50 55 3 34,"
      "71 11 48 33 61,6 46 70 5 17,55 46 38 53 33,69 10 2 12 35,6 27 24 62 30",
      "3 4 9 11 19"},
+    // every pair but x, x + 31 of 1..62 in exactly one translate of the base rows (found by an
+    // exhaustive depth-first search over base rows, each new one through the smallest difference
+    // not yet held), then 63 with those pairs two at a time and the last with 1 and 32
+    {63, 31, 2, 1, 202,
+     "1 2 4 8 16,1 6 38 57 59,1 10 46 49 62,1 11 44 51 55,1 12 36 50 58,1 14 42 43 48",
+     "1 2 32 33 63,3 4 34 35 63,5 6 36 37 63,7 8 38 39 63,9 10 40 41 63,11 12 42 43 63,"
+     "13 14 44 45 63,15 16 46 47 63,17 18 48 49 63,19 20 50 51 63,21 22 52 53 63,23 24 54 55 63,"
+     "25 26 56 57 63,27 28 58 59 63,29 30 60 61 63,1 31 32 62 63"},
 };
 
 Righe Sviluppa(const Sviluppo& d) { return SviluppaBasi(d.m, d.c, d.basi, d.aggiunte); }
