@@ -92,9 +92,9 @@ const Sviluppo kSviluppi[] = {
      "55 4 52 67 59,21 25 35 15 47,21 18 1 6 67,55 26 30 56 11,38 20 31 32 50,61 50 55 3 34,"
      "71 11 48 33 61,6 46 70 5 17,55 46 38 53 33,69 10 2 12 35,6 27 24 62 30",
      "3 4 9 11 19"},
-    // every pair but x, x + 31 of 1..62 in exactly one translate of the base rows (found by an
-    // exhaustive depth-first search over base rows, each new one through the smallest difference
-    // not yet held), then 63 with those pairs two at a time and the last with 1 and 32
+    // every pair but x, x + 31 of 1..62 in exactly one translate of the base rows (the first that a
+    // depth-first search over base rows met, each new one through the smallest difference not yet
+    // held), then 63 with those pairs two at a time and the last with 1 and 32
     {63, 31, 2, 1, 202,
      "1 2 4 8 16,1 6 38 57 59,1 10 46 49 62,1 11 44 51 55,1 12 36 50 58,1 14 42 43 48",
      "1 2 32 33 63,3 4 34 35 63,5 6 36 37 63,7 8 38 39 63,9 10 40 41 63,11 12 42 43 63,"
