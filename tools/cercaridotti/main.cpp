@@ -5,7 +5,8 @@
 // repeatable; run by hand, never by the tests:
 //
 //   cercaridotti n k g h b seme [passi] [temperatura] [--fisse file] [--iniziali file] [--gruppo m]
-//                [--corse m c [--cicli "s1 s2 ..."]] [--esenti da a] [--secondi s] [--anche g h]
+//                [--corse m c [--cicli "s1 s2 ..."]] [--libere q] [--esenti da a] [--secondi s]
+//                [--anche g h]
 //                [--parte da a] [--fine t --ciclo c] [--pesi] [--ripristino r] [--gradi]
 //                [--classi q c da a] [--soglia]
 //
@@ -18,6 +19,8 @@
 // --corse m c: rows come in orbits of Z_m instead: positions 1..m*c lie in c runs of m, each moving
 //             x -> x + 1 within its run; the positions above stay, or with --cicli run in cycles
 //             of the lengths given, in order (each dividing m). b must be a multiple of m.
+// --libere q: with a group, the last q rows stand alone, not in orbits (b - q must then be the
+//             multiple), for counts no orbit length divides.
 // --esenti da a: the sets inside da..a count as held (rows added after the search hold them).
 // --secondi s: stop after s seconds of work, printing the best rows found.
 // --anche g h: the rows must also give g of every h-set (may repeat).
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc);
   std::vector<std::string> pos;
   std::string fileFisse, fileIniziali;
-  int gruppo = 0, corseM = 0, corseC = 0, esentiDa = 0, esentiA = 0;
+  int gruppo = 0, corseM = 0, corseC = 0, esentiDa = 0, esentiA = 0, libere = 0;
   std::string cicli;
   double secondi = 0, fine = -1;
   long long ciclo = 0, ripristino = 20000000LL;
@@ -76,7 +79,9 @@ int main(int argc, char** argv) {
     else if (a[i] == "--corse" && i + 2 < a.size()) {
       corseM = std::atoi(a[i + 1].c_str()), corseC = std::atoi(a[i + 2].c_str());
       i += 2;
-    } else if (a[i] == "--cicli" && i + 1 < a.size())
+    } else if (a[i] == "--libere" && i + 1 < a.size())
+      libere = std::atoi(a[++i].c_str());
+    else if (a[i] == "--cicli" && i + 1 < a.size())
       cicli = a[++i];
     else if (a[i] == "--esenti" && i + 2 < a.size()) {
       esentiDa = std::atoi(a[i + 1].c_str()), esentiA = std::atoi(a[i + 2].c_str());
@@ -136,14 +141,16 @@ int main(int argc, char** argv) {
   zef::strumenti::Sottoinsiemi(p);
 
   zef::strumenti::Ricottura s(p);
+  if (libere < 0 || libere > p.b || (libere > 0 && gruppo == 0 && corseM == 0)) return 2;
+  s.libere = libere;
   if (gruppo > 0) {
-    if (corseM > 0 || p.n % gruppo || p.b % (p.n / gruppo)) return 2;
+    if (corseM > 0 || p.n % gruppo || (p.b - libere) % (p.n / gruppo)) return 2;
     s.m = gruppo;
     s.orbita = p.n / gruppo;
   }
   if (corseM > 0) {
     // The generator: one step in every run of m, then in each listed cycle; the rest fixed.
-    if (corseC < 1 || corseM * corseC > p.n || p.b % corseM) return 2;
+    if (corseC < 1 || corseM * corseC > p.n || (p.b - libere) % corseM) return 2;
     std::vector<int> immagine(static_cast<size_t>(p.n + 1));
     for (int x = 0; x <= p.n; ++x) immagine[static_cast<size_t>(x)] = x;
     for (int x = 1; x <= corseM * corseC; ++x)
@@ -164,7 +171,7 @@ int main(int argc, char** argv) {
   std::mt19937_64 rng(seme);
   s.righe = fileFisse.empty() ? std::vector<Riga>{} : LeggiRighe(fileFisse);
   s.fisse = static_cast<int>(s.righe.size());
-  const int base = p.b / s.orbita;
+  const int base = s.Basi();
   for (const Riga& r : fileIniziali.empty() ? std::vector<Riga>{} : LeggiRighe(fileIniziali))
     if (static_cast<int>(s.righe.size()) < base || (sfoltisci && s.orbita == 1))
       s.righe.push_back(r);

@@ -4,8 +4,9 @@
 // the problem lists). A move takes an uncovered set, a row one position short of it, and swaps one
 // of the row's other positions for a missing one. With a group of shift m, rows are base rows and
 // each stands for its orbit under x -> x + m (mod n), or under the powers of a permutation given
-// instead (runs of positions that move together, each in its own cycle). Seeded and repeatable for
-// a given step count.
+// instead (runs of positions that move together, each in its own cycle); the last rows may stand
+// alone (libere), for counts the orbits do not divide. Seeded and repeatable for a given step
+// count.
 //
 // Rows are kept as masks and each set only as its count of rows holding enough of it: a move of x
 // to y in a row changes only the sets made of g - 1 other positions of the row, x or y, and h - g
@@ -160,7 +161,11 @@ struct Ricottura {
   std::vector<std::vector<int>> potenze;
   // Sets inside esentiDa..esentiA (0: none) count as held: rows added after the search hold them.
   int esentiDa = 0, esentiA = 0;
-  int fisse = 0;                     // base rows that never change
+  int fisse = 0;  // base rows that never change
+  // The last libere base rows stand for themselves, not an orbit. Each is still developed into
+  // orbita equal rows, so a move costs the same everywhere and the temperature weighs it alike;
+  // a set such a row holds is then held orbita times.
+  int libere = 0;
   std::vector<Riga> righe;           // base rows
   std::vector<Maschera> sviluppate;  // developed rows
   std::vector<int> coperture, scoperti, posizione;
@@ -228,6 +233,15 @@ struct Ricottura {
     return true;
   }
 
+  // Base rows that stand for orbits, and all of them.
+  int Orbite() const { return (p.b - libere) / orbita; }
+  int Basi() const { return Orbite() + libere; }
+  bool Libera(int r) const { return r >= Orbite(); }
+  // Where s steps of the group take x in base row r.
+  int Immagine(int r, int x, int s) const { return Libera(r) ? x : Sposta(x, s); }
+  // Developed rows that are copies of a free row's first.
+  bool Copia(int rs) const { return rs % orbita != 0 && Libera(rs / orbita); }
+
   int Sposta(int x, int s) const {
     if (!potenze.empty()) return potenze[static_cast<size_t>(s)][static_cast<size_t>(x)];
     return m ? (x - 1 + s * m) % p.n + 1 : x;
@@ -270,9 +284,9 @@ struct Ricottura {
     }
   }
 
-  // Random rows up to b / orbit base rows.
+  // Random rows up to Basi() base rows.
   void Completa(std::mt19937_64& rng) {
-    const int base = p.b / orbita;
+    const int base = Basi();
     std::uniform_int_distribution<int> qualsiasi(1, p.n);
     while (static_cast<int>(righe.size()) < base) {
       Riga r;
@@ -287,10 +301,10 @@ struct Ricottura {
   void Inizia() {
     const int T = static_cast<int>(p.bersagli.size());
     sviluppate.clear();
-    for (const Riga& r : righe)
+    for (size_t r = 0; r < righe.size(); ++r)
       for (int s = 0; s < orbita; ++s) {
         Maschera mr = 0;
-        for (int x : r) mr |= Maschera(1) << Sposta(x, s);
+        for (int x : righe[r]) mr |= Maschera(1) << Immagine(static_cast<int>(r), x, s);
         sviluppate.push_back(mr);
       }
     coperteStantie = false;
@@ -455,7 +469,8 @@ struct Ricottura {
   }
 
   void Scambia(int r, int x, int y) {
-    for (int s = 0; s < orbita; ++s) ScambiaUna(r * orbita + s, Sposta(x, s), Sposta(y, s));
+    for (int s = 0; s < orbita; ++s)
+      ScambiaUna(r * orbita + s, Immagine(r, x, s), Immagine(r, y, s));
     for (int& q : righe[r])
       if (q == x) q = y;
     if (!gradi.empty())
@@ -494,24 +509,34 @@ struct Ricottura {
     }
   }
 
-  // Developed rows that hold some set no other row holds (Inizia's state).
+  // Developed rows that hold some set no other row holds (Inizia's state), a free row's copies
+  // left out.
   std::vector<bool> Necessarie() const {
     std::vector<bool> out(sviluppate.size(), false);
+    std::vector<size_t> tengono;
     for (const Garanzia& gar : p.garanzie)
-      for (int t = gar.inizio; t < gar.fine; ++t)
-        if (coperture[t] == 1)
-          for (size_t r = 0; r < sviluppate.size(); ++r)
-            if (Conta(sviluppate[r] & p.bersagli[t]) >= gar.g) out[r] = true;
-    return out;
+      for (int t = gar.inizio; t < gar.fine; ++t) {
+        if (coperture[t] > orbita) continue;
+        tengono.clear();
+        for (size_t r = 0; r < sviluppate.size() && tengono.size() < 2; ++r)
+          if (!Copia(static_cast<int>(r)) && Conta(sviluppate[r] & p.bersagli[t]) >= gar.g)
+            tengono.push_back(r);
+        if (tengono.size() == 1 && !Esente(t)) out[tengono[0]] = true;
+      }
+    std::vector<bool> distinte;
+    for (size_t r = 0; r < sviluppate.size(); ++r)
+      if (!Copia(static_cast<int>(r))) distinte.push_back(out[r]);
+    return distinte;
   }
 
-  // Rows developed under the group (the rows themselves without it), in base-row order.
+  // Rows developed under the group (the rows themselves without it), in base-row order, each free
+  // row once.
   std::vector<Riga> Sviluppate(const std::vector<Riga>& base) const {
     std::vector<Riga> tutte;
-    for (const Riga& r : base)
-      for (int sh = 0; sh < orbita; ++sh) {
+    for (size_t r = 0; r < base.size(); ++r)
+      for (int sh = 0; sh < (Libera(static_cast<int>(r)) ? 1 : orbita); ++sh) {
         Riga d;
-        for (int x : r) d.push_back(Sposta(x, sh));
+        for (int x : base[r]) d.push_back(Sposta(x, sh));
         std::sort(d.begin(), d.end());
         tutte.push_back(d);
       }
@@ -667,7 +692,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
                               bool pesata = false, long long ripristino = 20000000LL,
                               bool soglia = false) {
   const Problema& p = s.p;
-  const int base = p.b / s.orbita;
+  const int base = s.Basi();
   std::uniform_real_distribution<double> u(0.0, 1.0);
   EsitoRicottura e;
   e.migliore = s.scoperti.size();
@@ -697,23 +722,23 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
     candidati.clear();
     const int gt = s.Soglia(bt);
     for (int rs = s.fisse * s.orbita; rs < static_cast<int>(s.sviluppate.size()); ++rs)
-      if (Conta(s.sviluppate[rs] & mt) == gt - 1) candidati.push_back(rs);
+      if (!s.Copia(rs) && Conta(s.sviluppate[rs] & mt) == gt - 1) candidati.push_back(rs);
     int rs = candidati.empty()
                  ? s.fisse * s.orbita + static_cast<int>(rng() % ((base - s.fisse) * s.orbita))
                  : candidati[rng() % candidati.size()];
-    const int r = rs / s.orbita, sh = rs % s.orbita;
+    const int r = rs / s.orbita, sh = s.Libera(r) ? 0 : rs % s.orbita;
     ys.clear();
     xs.clear();
     Maschera mr = 0;
-    for (int x : s.righe[r]) mr |= Maschera(1) << s.Sposta(x, sh);
+    for (int x : s.righe[r]) mr |= Maschera(1) << s.Immagine(r, x, sh);
     for (int x = 1; x <= p.n; ++x)
       if (Dentro(mt, x) && !Dentro(mr, x)) ys.push_back(x);
     for (int x : s.righe[r])
-      if (!Dentro(mt, s.Sposta(x, sh))) xs.push_back(x);
+      if (!Dentro(mt, s.Immagine(r, x, sh))) xs.push_back(x);
     if (ys.empty() || xs.empty()) continue;
     // back to the base row's labels: y developed by sh steps of the group
     int y = ys[rng() % ys.size()];
-    if (s.orbita > 1) y = s.Indietro(y, sh);
+    if (s.orbita > 1 && !s.Libera(r)) y = s.Indietro(y, sh);
     const int x = xs[rng() % xs.size()];
     if (std::find(s.righe[r].begin(), s.righe[r].end(), y) != s.righe[r].end()) continue;
     // Keeping the positions' counts of rows: when x cannot give a row up or y cannot take one,

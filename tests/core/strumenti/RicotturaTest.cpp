@@ -116,6 +116,58 @@ TEST(Ricottura, GruppoDiCorseEInsiemiEsenti) {
     }
 }
 
+// Rows of their own beside the orbits: the nine points of the affine plane of order three in three
+// runs of 3, whose twelve lines are three orbits of the shift and the three runs, which the shift
+// fixes, so only free rows can hold them. Every move of an orbit or a free row weighs what a
+// recount gives; the search closes at 12 and gives each free row once; a set only a free row holds
+// makes that row needed.
+TEST(Ricottura, RigheLibere) {
+  Problema p;
+  p.n = 9, p.k = 3, p.g = 2, p.h = 2, p.b = 12;
+  Sottoinsiemi(p);
+  const std::vector<int> immagine = {0, 2, 3, 1, 5, 6, 4, 8, 9, 7};
+  for (unsigned seme = 1; seme <= 3; ++seme) {
+    SCOPED_TRACE(seme);
+    Ricottura s(p);
+    ASSERT_TRUE(s.Generatore(immagine, 3));
+    s.libere = 3;
+    EXPECT_EQ(s.Orbite(), 3);
+    std::mt19937_64 rng(seme);
+    s.Completa(rng);
+    s.Inizia();
+    ASSERT_EQ(s.righe.size(), 6u);
+    for (int passo = 0; passo < 200; ++passo) {
+      const int r = static_cast<int>(rng() % 6);
+      const Riga& riga = s.righe[static_cast<size_t>(r)];
+      const int x = riga[rng() % riga.size()];
+      const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
+      if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
+      const int d = s.Delta(r, x, y);
+      const size_t prima = s.scoperti.size();
+      s.Scambia(r, x, y);
+      ASSERT_EQ(static_cast<long>(s.scoperti.size()) - static_cast<long>(prima), d);
+      const std::set<int> attesi = Scoperti(p, s.sviluppate);
+      ASSERT_EQ(std::set<int>(s.scoperti.begin(), s.scoperti.end()), attesi);
+    }
+    Ricuoci(s, rng, 200000, 0.3, 0, false);
+    ASSERT_TRUE(s.scoperti.empty());
+    std::vector<Riga> righe = s.Sviluppate(s.righe);
+    ASSERT_EQ(righe.size(), 12u);
+    std::vector<Maschera> maschere;
+    for (const Riga& r : righe) {
+      Maschera m = 0;
+      for (int x : r) m |= Maschera(1) << x;
+      maschere.push_back(m);
+    }
+    EXPECT_TRUE(Scoperti(p, maschere).empty());
+    std::sort(righe.begin(), righe.end());
+    EXPECT_EQ(std::unique(righe.begin(), righe.end()), righe.end());
+    // twelve lines hold each pair once: every row is needed, the free ones too
+    const std::vector<bool> necessarie = s.Necessarie();
+    EXPECT_EQ(necessarie, std::vector<bool>(12, true));
+  }
+}
+
 // Back to the best rows after a given count of steps without a gain: with a count of zero every
 // step that gains nothing is undone, so the run ends on its best rows; the default keeps the old
 // interval, so a stored seed gives the same rows.

@@ -193,6 +193,7 @@ struct Sviluppata {
   const char* codice;
   int m, corse;
   const char* basi;
+  const char* aggiunte = "";  // rows of their own, outside the orbits
 };
 
 const Sviluppata kSviluppate[] = {
@@ -209,6 +210,15 @@ const Sviluppata kSviluppate[] = {
      "1 10 11 29 32 38,1 16 19 30 35 37,4 5 8 9 29 33,4 7 11 18 20 37,4 10 16 24 25 26,"
      "4 14 17 25 29 30,4 15 16 20 34 39,4 15 25 31 33 38,7 10 14 15 21 22,7 12 19 26 29 36,"
      "7 24 27 35 38 39,10 13 18 33 35 36,19 22 24 28 33 34"},
+    // Thirteen runs of 3 and one fixed position, 55 rows (the count): 18 orbits and a row of its
+    // own, every pair held at step 1171329 of cercaridotti 40 6 2 2 55 4 2000000 0.3 --corse 3 13
+    // --libere 1; each orbit's least row.
+    {"O6N40F0G22V01", 3, 13,
+     "1 2 7 18 25 28,1 4 16 22 32 40,1 5 8 34 36 39,1 6 15 20 21 27,1 10 24 26 33 35,"
+     "1 11 12 19 29 38,1 13 14 23 31 37,4 5 12 24 27 37,4 8 10 14 17 18,4 9 20 29 31 33,"
+     "4 15 26 28 30 34,7 8 20 22 26 37,7 10 15 23 29 40,7 11 14 27 33 34,10 16 19 27 31 34,"
+     "13 18 20 34 38 40,16 20 23 24 28 36,16 25 30 33 37 38",
+     "11 12 25 26 27 40"},
     // Three runs of 14 and three fixed positions, 70 rows (the count): cercaridotti 45 6 2 2 70 1
     // 40000000 0.3 --corse 14 3 (every pair held at step 4025), each orbit's least row.
     {"O6N45F0G22V01", 14, 3,
@@ -238,7 +248,7 @@ void GeneraSeiDueSuDue(std::vector<TabellaGenerata>& uscita) {
   aggiungi("O6N30F0G22V01", DaTrentuno30());
   aggiungi("O6N32F0G22V01", DaTrentuno32());
   for (const Sviluppata& s : kSviluppate)
-    aggiungi(s.codice, tabc::SviluppaBasi(s.m, s.corse, s.basi, ""));
+    aggiungi(s.codice, tabc::SviluppaBasi(s.m, s.corse, s.basi, s.aggiunte));
   // In the transversal-design tables the rows ending in a one-digit index keep
   // their closing blank.
   for (int n : {42, 43, 44, 47, 48}) {
