@@ -25,6 +25,28 @@ std::set<int> Scoperti(const Problema& p, const std::vector<Maschera>& righe) {
   return out;
 }
 
+// Random moves of the base rows: each one's delta and the list of uncovered sets after it must be
+// those a recount of the developed rows gives (of the sets listed counts).
+template <typename F>
+void MosseComeRiconteggio(Ricottura& s, std::mt19937_64& rng, int passi, F listati) {
+  const Problema& p = s.p;
+  for (int passo = 0; passo < passi; ++passo) {
+    const int r = static_cast<int>(rng() % s.righe.size());
+    const Riga& riga = s.righe[static_cast<size_t>(r)];
+    const int x = riga[rng() % riga.size()];
+    const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
+    if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
+    const int d = s.Delta(r, x, y);
+    const size_t prima = s.scoperti.size();
+    s.Scambia(r, x, y);
+    ASSERT_EQ(static_cast<long>(s.scoperti.size()) - static_cast<long>(prima), d);
+    std::set<int> attesi;
+    for (int t : Scoperti(p, s.sviluppate))
+      if (listati(t)) attesi.insert(t);
+    ASSERT_EQ(std::set<int>(s.scoperti.begin(), s.scoperti.end()), attesi);
+  }
+}
+
 struct Caso {
   int n, k, g, h, b;
   std::vector<std::pair<int, int>> altre, parti;
@@ -92,22 +114,9 @@ TEST(Ricottura, GruppoDiCorseEInsiemiEsenti) {
   s.Completa(rng);
   s.Inizia();
   ASSERT_EQ(s.righe.size(), 3u);
-  for (int passo = 0; passo < 300; ++passo) {
-    const int r = static_cast<int>(rng() % 3);
-    const Riga& riga = s.righe[static_cast<size_t>(r)];
-    const int x = riga[rng() % riga.size()];
-    const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
-    if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
-    const int d = s.Delta(r, x, y);
-    const size_t prima = s.scoperti.size();
-    s.Scambia(r, x, y);
-    ASSERT_EQ(static_cast<long>(s.scoperti.size()) - static_cast<long>(prima), d);
-    std::set<int> attesi;
-    for (int t : Scoperti(p, s.sviluppate))
-      if ((p.bersagli[static_cast<size_t>(t)] & ((Maschera(1) << 9) - 1)) != 0)  // one below 9
-        attesi.insert(t);
-    ASSERT_EQ(std::set<int>(s.scoperti.begin(), s.scoperti.end()), attesi);
-  }
+  MosseComeRiconteggio(s, rng, 300, [&](int t) {
+    return (p.bersagli[static_cast<size_t>(t)] & ((Maschera(1) << 9) - 1)) != 0;  // one below 9
+  });
   for (size_t r = 0; r < s.righe.size(); ++r)
     for (int e = 0; e < 4; ++e) {
       Maschera m = 0;
@@ -136,19 +145,7 @@ TEST(Ricottura, RigheLibere) {
     s.Completa(rng);
     s.Inizia();
     ASSERT_EQ(s.righe.size(), 6u);
-    for (int passo = 0; passo < 200; ++passo) {
-      const int r = static_cast<int>(rng() % 6);
-      const Riga& riga = s.righe[static_cast<size_t>(r)];
-      const int x = riga[rng() % riga.size()];
-      const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
-      if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
-      const int d = s.Delta(r, x, y);
-      const size_t prima = s.scoperti.size();
-      s.Scambia(r, x, y);
-      ASSERT_EQ(static_cast<long>(s.scoperti.size()) - static_cast<long>(prima), d);
-      const std::set<int> attesi = Scoperti(p, s.sviluppate);
-      ASSERT_EQ(std::set<int>(s.scoperti.begin(), s.scoperti.end()), attesi);
-    }
+    MosseComeRiconteggio(s, rng, 200, [](int) { return true; });
     Ricuoci(s, rng, 200000, 0.3, 0, false);
     ASSERT_TRUE(s.scoperti.empty());
     std::vector<Riga> righe = s.Sviluppate(s.righe);
