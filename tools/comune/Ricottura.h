@@ -722,7 +722,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
     candidati.clear();
     const int gt = s.Soglia(bt);
     for (int rs = s.fisse * s.orbita; rs < static_cast<int>(s.sviluppate.size()); ++rs)
-      if (!s.Copia(rs) && Conta(s.sviluppate[rs] & mt) == gt - 1) candidati.push_back(rs);
+      if (Conta(s.sviluppate[rs] & mt) == gt - 1 && !s.Copia(rs)) candidati.push_back(rs);
     int rs = candidati.empty()
                  ? s.fisse * s.orbita + static_cast<int>(rng() % ((base - s.fisse) * s.orbita))
                  : candidati[rng() % candidati.size()];
