@@ -15,6 +15,15 @@ JOBS=${JOBS:-$(nproc)}
 # the fuzz build and in clang-tidy's pass.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEF_WERROR=ON
 cmake --build build/test -j "$JOBS"
+# The compiler itself refuses an include of an area that the including area does not declare,
+# without a new configuration: the crossword area declares no condition analysis.
+if sed -n 's/^  "command": "\(.*\) -o [^ ]*EditorSchema\.cpp\.o -c .*",$/\1/p' \
+  build/test/compile_commands.json | head -n 1 |
+  { read -r -a comando && printf '#include "core/conditions/analysis/NatiStanchi.h"\n' |
+    "${comando[@]}" -fsyntax-only -x c++ - 2>/dev/null; }; then
+  echo "un'area include un'area che non dichiara, e compila" >&2
+  exit 1
+fi
 CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEF_WERROR=ON
 cmake --build build/clang -j "$JOBS"
 # clang-tidy as .clang-tidy says on every source of src/, and clang's own warnings on the tests,

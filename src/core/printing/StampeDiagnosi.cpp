@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 
 namespace zef {
 

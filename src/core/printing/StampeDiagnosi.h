@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 #include "core/printing/RegistratorePagine.h"
 
 namespace zef {
+
+struct RigaDiagnosi;
 
 // One page in millimetres: "Nome Sistema = " and the system name, the date, and under them the
 // window's snapshot at its size on the screen. The document must be open.

@@ -223,21 +223,26 @@ void GeneraRidottoCasuale(Stato& s, std::int32_t& conteggio, int N, int F) {
 }
 
 EsitoRicerca CercaRidotto(Stato& s, Dispatcher d, std::string& codice, std::int32_t& conteggio) {
-  int N = 0, F = 0;
   if (d == Dispatcher::SeiSei) {
     // This dispatcher takes its code from SorgenteColonne: that is how the retry reaches it.
     SvuotaRighe(s);
     std::string& sorg = s.sistemi.SorgenteColonne;
     if (sorg.size() < 11) sorg += "V01";
     codice = sorg.substr(0, 13);
-    N = ValoreCodice(codice, 3, 2);
-    F = ValoreCodice(codice, 6, 1);
   }
   const VoceCatalogo* v = TrovaVoce(d, codice);
   if (!v) return EsitoRicerca::NonTrovato;
-  switch (v->bersaglio) {
+  return RispondiVoce(s, d, *v, codice, conteggio);
+}
+
+EsitoRicerca RispondiVoce(Stato& s, Dispatcher d, const VoceCatalogo& v, std::string& codice,
+                          std::int32_t& conteggio) {
+  // Only the second dispatcher reaches the random partition, with the code's numbers.
+  const int N = d == Dispatcher::SeiSei ? ValoreCodice(codice, 3, 2) : 0;
+  const int F = d == Dispatcher::SeiSei ? ValoreCodice(codice, 6, 1) : 0;
+  switch (v.bersaglio) {
     case Bersaglio::Tabella: {
-      const auto* righe = RigheTabellaRidotto(v->tabella);
+      const auto* righe = RigheTabellaRidotto(v.tabella);
       if (!righe || righe->empty()) return EsitoRicerca::Errore;
       for (std::size_t i = 0; i < righe->size(); ++i)
         ScriviRiga(s, static_cast<std::int64_t>(i) + 1, (*righe)[i]);

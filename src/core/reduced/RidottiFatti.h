@@ -41,6 +41,10 @@ std::optional<std::int32_t> RigheRidottoIncorporato(std::string_view codice);
 // program does not hold) leaves codice unchanged.
 EsitoRicerca CercaRidotto(Stato& s, Dispatcher d, std::string& codice, std::int32_t& conteggio);
 
+// What one catalogue entry answers, as CercaRidotto does once it has found the entry.
+EsitoRicerca RispondiVoce(Stato& s, Dispatcher d, const VoceCatalogo& v, std::string& codice,
+                          std::int32_t& conteggio);
+
 // The six dispatchers by name, as asked by the lookup.
 inline void CercaRidottoSeiSei2(Stato& s, std::string& c, std::int32_t& n) {
   CercaRidotto(s, Dispatcher::SeiSei2, c, n);

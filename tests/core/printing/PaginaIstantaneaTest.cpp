@@ -1,6 +1,7 @@
 // The page of a window's snapshot, as recorded commands, and the listing of the diagnosis grid.
 #include <gtest/gtest.h>
 
+#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 #include "core/printing/PaginaIstantanea.h"
 #include "core/printing/StampeDiagnosi.h"
 

@@ -161,20 +161,19 @@ TEST_F(Lookup, AnsweredWithoutRowsKeepsThePreset) {
 }
 
 TEST_F(Lookup, MissingTableIsNoAnswer) {
-  // A table the program does not hold (yet) answers as a failed table: nothing found.
-  for (const auto& v : Catalogo(Dispatcher::Cinque)) {
-    if (v.bersaglio != Bersaglio::Tabella || RigheTabellaRidotto(v.tabella)) continue;
-    std::string codice = v.codice;
+  // An entry whose table the program does not hold answers as a failed table: nothing found,
+  // the code, the count and the matrix as they were.
+  const VoceCatalogo assente{"O5N99F0G34V01", Bersaglio::Tabella, "O5N99F0G34V01"};
+  ASSERT_EQ(RigheTabellaRidotto(assente.tabella), nullptr);
+  for (Dispatcher d : {Dispatcher::Cinque, Dispatcher::SeiSei}) {
+    std::string codice = assente.codice;
     std::int32_t n = 5;
-    EXPECT_EQ(CercaRidotto(s, Dispatcher::Cinque, codice, n), EsitoRicerca::Errore);
-    EXPECT_EQ(codice, v.codice);
-    EXPECT_EQ(n, 5);
     s.ridotti.ColonneLavoro.Ridimensiona(2);
-    EXPECT_EQ(Apri(v.codice, v.codice[6] - '0'), 200'000);
+    EXPECT_EQ(RispondiVoce(s, d, assente, codice, n), EsitoRicerca::Errore);
+    EXPECT_EQ(codice, assente.codice);
+    EXPECT_EQ(n, 5);
     EXPECT_EQ(s.ridotti.ColonneLavoro.Righe(), 2);
-    return;
   }
-  GTEST_SKIP() << "every five-number table is present";
 }
 
 TEST_F(Lookup, DispatchersAskedDirectly) {
