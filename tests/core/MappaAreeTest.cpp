@@ -1,4 +1,4 @@
-// The README's map of the core and window areas against the areas CMakeLists.txt declares.
+// The map of the core and window areas in docs/aree.md against the areas CMakeLists.txt declares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ std::vector<std::string> AreeDichiarate(const std::string& cmake, const std::str
   return aree;
 }
 
-// The code blocks of the README's layout section, each as its areas top first: the first word of
+// The code blocks of the layout section, each as its areas top first: the first word of
 // every line that does not start with a blank.
 std::vector<std::vector<std::string>> MappeReadme(const std::string& readme) {
   std::vector<std::vector<std::string>> mappe;
@@ -51,7 +51,7 @@ std::vector<std::vector<std::string>> MappeReadme(const std::string& readme) {
 
 TEST(MappaAree, IlReadmeMostraLeAreeDichiarate) {
   const std::string cmake = Leggi("CMakeLists.txt");
-  const std::string readme = Leggi("README.md");
+  const std::string readme = Leggi("docs/aree.md");
   ASSERT_FALSE(cmake.empty());
   ASSERT_NE(readme.find("\n## Layout\n"), std::string::npos);
   const std::vector<std::vector<std::string>> mappe = MappeReadme(readme);
