@@ -143,9 +143,13 @@ bool UscitaDopoLaCorsa(StatoCorsa& stato) {
   return true;
 }
 
+RigaGriglia TestaGrigliaVincite() {
+  return {"Nome Sist.", "Punti 1", "Punti 2", "Punti 3",
+          "Punti 4",    "Punti 5", "Punti 6", "N° Sch."};
+}
+
 void ImpostaGrigliaVincite(CorsaSpoglio& c) {
-  c.righe.assign(1, RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4", "Punti 5",
-                                "Punti 6", "N° Sch."});
+  c.righe.assign(1, TestaGrigliaVincite());
   c.RigheGriglia = kRigheGrigliaVincite;
 }
 
@@ -231,7 +235,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const std::string& nome,
     RigaGriglia& r = Riga(c, ++usate);
     for (int k = 2; k <= 6; ++k)
       if (const std::uint32_t v = (perSchedina >> (4 * k)) & 15u; v > 0) r[k] = Conteggio(v);
-    r[7] = Conteggio(schedina);
+    r[kColonnaSchedine] = Conteggio(schedina);
     r[0] = nome;
   };
   auto fineSchedina = [&] {
@@ -422,7 +426,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const std::string& nome,
   RigaGriglia& tot = Riga(c, c.rigaTotali);
   tot[0] = "Vincite";
   for (int k = 1; k <= 6; ++k) tot[k] = Conteggio(c.ConteggioPunti[k]);
-  tot[7] = "0";
+  tot[kColonnaSchedine] = "0";
   for (int k = 0; k <= limite; ++k)
     if (c.ConteggioPunti[k] != 0) BarraProporzionale(c, k, totale);
   if (c.rigaTotali > 14) c.primaRigaVisibile = c.rigaTotali - 13;
@@ -445,8 +449,8 @@ void ScriviRigaSistema(CorsaSpoglio& c, int& contatore, const std::string& etich
   RigaGriglia& r = Riga(c, contatore);
   r[0] = "   Vincite   " + etichetta;
   for (int k = 1; k <= 6; ++k) r[k] = Conteggio(punti[k]);
-  r[7] = colonne;
-  if (salvato) c.righe[0][7] = "Colonne";
+  r[kColonnaSchedine] = colonne;
+  if (salvato) c.righe[0][kColonnaSchedine] = "Colonne";
   if (salvato || contatore >= c.RigheGriglia) c.RigheGriglia = contatore + 2;
   ++contatore;  // the empty spacer row after the line
   Riga(c, contatore);
@@ -530,8 +534,7 @@ void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, const std::string& nomeCo
 void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::string& nomeInMemoria,
                           const std::function<void()>& cedi) {
   for (auto& r : c.righe) r = RigaGriglia{};
-  Riga(c, 0) = RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3",
-                           "Punti 4",    "Punti 5", "Punti 6", "N° Sch."};
+  Riga(c, 0) = TestaGrigliaVincite();
   c.primaRigaVisibile = 1;
   // The files as they are on disk, in name order; the names are compared in lower case.
   std::vector<std::filesystem::path> file;
@@ -558,7 +561,8 @@ void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::string& nomeInMe
 }
 
 void OrdinaGrigliaVincite(CorsaSpoglio& c, int col) {
-  if (c.RigheGriglia > 10'000 || col < 0 || col > 7 || c.righe.size() < 2) return;
+  if (c.RigheGriglia > 10'000 || col < 0 || col >= kColonneGrigliaVincite || c.righe.size() < 2)
+    return;
   const int ultima = std::min<int>(c.RigheGriglia, static_cast<int>(c.righe.size())) - 1;
   if (ultima < 1) return;
   auto valore = [col](const RigaGriglia& r) {

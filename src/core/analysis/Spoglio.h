@@ -40,7 +40,12 @@ bool UscitaRinviata(StatoCorsa& stato);
 bool UscitaDopoLaCorsa(StatoCorsa& stato);
 
 inline constexpr int kRigheGrigliaVincite = 10007;
+// A row of the winnings grid: the name, the counts of 1 to 6 points, the slips or columns.
 using RigaGriglia = std::array<std::string, 8>;
+inline constexpr int kColonneGrigliaVincite = static_cast<int>(std::tuple_size_v<RigaGriglia>);
+inline constexpr int kColonnaSchedine = kColonneGrigliaVincite - 1;
+// The head row of the winnings grid.
+RigaGriglia TestaGrigliaVincite();
 
 struct CorsaSpoglio {
   StatoCorsa stato = StatoCorsa::Inattivo;

@@ -103,13 +103,14 @@ class ModelloVincite : public QAbstractTableModel {
  public:
   explicit ModelloVincite(const CorsaSpoglio& c) : c_(c), righe_(rowCount()) {}
   int rowCount(const QModelIndex& = {}) const override { return std::max(0, c_.RigheGriglia - 1); }
-  int columnCount(const QModelIndex& = {}) const override { return 8; }
+  int columnCount(const QModelIndex& = {}) const override { return kColonneGrigliaVincite; }
   QVariant data(const QModelIndex& i, int ruolo) const override {
     const size_t r = static_cast<size_t>(i.row()) + 1;
     if (ruolo == Qt::DisplayRole && r < c_.righe.size())
       return QString::fromStdString(c_.righe[r][i.column()]);
     if (ruolo == Qt::TextAlignmentRole)
-      return int((i.column() == 7 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+      return int((i.column() == kColonnaSchedine ? Qt::AlignLeft : Qt::AlignHCenter) |
+                 Qt::AlignVCenter);
     return {};
   }
   QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override {
@@ -129,7 +130,7 @@ class ModelloVincite : public QAbstractTableModel {
       Aggiorna();
       return;
     }
-    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, 7));
+    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, kColonnaSchedine));
   }
 
  private:

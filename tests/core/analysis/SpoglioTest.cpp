@@ -342,6 +342,29 @@ TEST(Spoglio, TuttiISistemiEOrdinamento) {
   EXPECT_EQ(u.righe[1][2], " 1");
 }
 
+TEST(Spoglio, TestaEOrdineDellaGriglia) {
+  CorsaSpoglio c;
+  ImpostaGrigliaVincite(c);
+  EXPECT_EQ(c.righe[0], (RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4",
+                                     "Punti 5", "Punti 6", "N° Sch."}));
+  c.righe.push_back({"a", " 1", "", "", "", "", "", " 2"});
+  c.righe.push_back({"b", " 3", "", "", "", "", "", " 9"});
+  c.righe.push_back({"c", " 2", "", "", "", "", "", " 5"});
+  c.RigheGriglia = 4;
+  auto nomi = [&] { return c.righe[1][0] + c.righe[2][0] + c.righe[3][0]; };
+  // The last column sorts, one past it and before the first do nothing.
+  OrdinaGrigliaVincite(c, kColonnaSchedine);
+  EXPECT_EQ(nomi(), "bca");
+  for (int fuori : {-1, kColonneGrigliaVincite}) {
+    OrdinaGrigliaVincite(c, fuori);
+    EXPECT_EQ(nomi(), "bca") << fuori;
+  }
+  OrdinaGrigliaVincite(c, 1);
+  EXPECT_EQ(nomi(), "bca");
+  OrdinaGrigliaVincite(c, 1);
+  EXPECT_EQ(nomi(), "acb");
+}
+
 TEST(Spoglio, UscitaDuranteEDopoLaCorsa) {
   using S = StatoCorsa;
   struct Caso {

@@ -64,8 +64,11 @@ struct Banco {
   }
 };
 
+// A picture to look at, only when asked for: ZEF_SCREENSHOT_DIR names the folder.
 void Guarda(QWidget& w, const char* nome) {
-  w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(nome)));
+  if (!qEnvironmentVariableIsSet("ZEF_SCREENSHOT_DIR")) return;
+  w.grab().save(QStringLiteral("%1/%2.png")
+                    .arg(qEnvironmentVariable("ZEF_SCREENSHOT_DIR"), QLatin1String(nome)));
 }
 
 const QColor kAzzurro(0, 255, 255);
