@@ -398,7 +398,7 @@ std::string TestoTreRighe(const Stato& s, ContenutoSistema& c, std::int64_t colo
   c.DifferenzaColonne = 0;
   c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = colonne;
   c.DescrizioneSistema = descrizione;
-  const std::string testo = TestoFileSistema(c, s.gioco.NumeriGioco, true);
+  std::string testo = TestoFileSistema(c, s.gioco.NumeriGioco, true);
   std::vector<std::string> righe;
   for (std::size_t da = 0; righe.size() < 3 && da < testo.size();) {
     const std::size_t a = testo.find('\n', da);
