@@ -333,10 +333,19 @@ TEST(OperazioniColonne, ResultSettingsLines) {
     sse.replace(da, a2 - da, stati);
     t.Scrivi("kvz/primo.sse", sse);
     ASSERT_EQ(t.Esegui(k.op, "primo", "secondo").esito, EsitoOperazione::Fatta);
-    const std::string z = " 0 ";
-    const std::string riga1 = z + z + z + z + z + k.colonne + z + k.colonne + k.colonne + z +
-                              std::string(12, ' ') + z + z + z + z + z + z + z + z + z + z;
-    EXPECT_EQ(t.Leggi("kvz/terzo.sse"), riga1 + "\r\n" + k.riga2 + "\r\nSistema Colonnare\r\n");
+    // Values 6, 8 and 9 hold the count; the 11th starts at column 43.
+    std::string atteso = " 0  0  0  0  0 ";
+    atteso += k.colonne;
+    atteso += " 0 ";
+    atteso += k.colonne;
+    atteso += k.colonne;
+    atteso += " 0 ";
+    atteso.append(12, ' ');
+    for (int v = 11; v <= 20; ++v) atteso += " 0 ";
+    atteso += "\r\n";
+    atteso += k.riga2;
+    atteso += "\r\nSistema Colonnare\r\n";
+    EXPECT_EQ(t.Leggi("kvz/terzo.sse"), atteso);
   }
 }
 
