@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/analysis/PunteggiSottoinsiemi.h"
 #include "core/base/Avanzamento.h"
@@ -371,19 +374,54 @@ std::optional<std::array<std::uint8_t, 91>> StatiPronostico(const Stato& s,
   return c.StatoNumeri;
 }
 
+// The forecast line of a system's settings file as it stands, for a copy of it; nullopt when the
+// file does not read as a system, whose states then count as 0.
+std::optional<std::string> RigaPronostico(const Stato& s, const std::string& nome) {
+  LettoreTesto t;
+  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileTesto, s.dati.Strato()))
+    return std::nullopt;
+  LettoreTesto verifica = t;
+  ContenutoSistema c;
+  if (!LeggiTestoSistema(verifica, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, true, nullptr,
+                         nullptr))
+    return std::nullopt;
+  for (int k = 0; k < 20; ++k)
+    if (!t.LeggiIntero()) return std::nullopt;
+  return t.LeggiRiga();
+}
+
+// Header, forecast and description; the header as a print statement with a comma after its
+// 10th value. riga2, when given, stands for the forecast line unchanged.
 std::string TestoTreRighe(const Stato& s, ContenutoSistema& c, std::int64_t colonne,
-                          const std::string& descrizione) {
+                          const std::string& descrizione,
+                          const std::optional<std::string>& riga2 = std::nullopt) {
   c.DifferenzaColonne = 0;
   c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = colonne;
   c.DescrizioneSistema = descrizione;
   std::string testo = TestoFileSistema(c, s.gioco.NumeriGioco, true);
-  std::size_t fine = 0;
-  for (int riga = 0; riga < 3 && fine != std::string::npos; ++riga) {
-    fine = testo.find('\n', fine);
-    if (fine != std::string::npos) ++fine;
+  std::vector<std::string> righe;
+  for (std::size_t da = 0; righe.size() < 3 && da < testo.size();) {
+    const std::size_t a = testo.find('\n', da);
+    if (a == std::string::npos) break;
+    righe.push_back(testo.substr(da, a + 1 - da));
+    da = a + 1;
   }
-  if (fine != std::string::npos) testo.resize(fine);
-  return testo;
+  if (righe.empty()) return testo;
+  std::string& prima = righe[0];
+  std::size_t i = 0;
+  for (int valori = 0; valori < 10 && i < prima.size(); ++valori) {
+    while (i < prima.size() && prima[i] == ' ') ++i;
+    while (i < prima.size() && prima[i] != ' ' && prima[i] != '\r' && prima[i] != '\n') ++i;
+  }
+  if (i < prima.size() && prima[i] == ' ') {
+    std::string inizio = prima.substr(0, i + 1);
+    AllaZonaSeguente(inizio);
+    prima = inizio + prima.substr(i + 1);
+  }
+  if (riga2 && righe.size() > 1) righe[1] = *riga2 + "\r\n";
+  std::string out;
+  for (const std::string& r : righe) out += r;
+  return out;
 }
 
 // The three lines of the result's settings file: header with the count, the forecast by the
@@ -419,7 +457,7 @@ std::optional<std::string> TestoImpostazioniRisultato(const Stato& s, const Rich
     }
     default:
       c.StatoNumeri = primo;
-      break;
+      return TestoTreRighe(s, c, colonne, "Sistema Colonnare", RigaPronostico(s, r.primo));
   }
   return TestoTreRighe(s, c, colonne, "Sistema Colonnare");
 }

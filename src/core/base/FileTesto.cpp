@@ -167,6 +167,11 @@ std::string TestoNumeroSenzaCoda(std::int64_t v) {
 
 std::string TestoNumero(std::int64_t v) { return TestoNumeroSenzaCoda(v) + " "; }
 
+void AllaZonaSeguente(std::string& riga) {
+  constexpr std::size_t kZona = 14;
+  riga.resize((riga.size() / kZona + 1) * kZona, ' ');
+}
+
 double ValoreIniziale(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;

@@ -80,6 +80,8 @@ std::string CampoFisso(std::string_view testo, std::size_t larghezza);
 std::string TestoNumero(std::int64_t v);
 // A number with the leading sign blank and no trailing blank: " 12", "-3".
 std::string TestoNumeroSenzaCoda(std::int64_t v);
+// A comma of a print statement: the line padded with blanks to the next 14-character zone.
+void AllaZonaSeguente(std::string& riga);
 
 // Value of the leading number of a text, locale independent, 0 when none (" .5" -> 0.5).
 double ValoreIniziale(std::string_view s);

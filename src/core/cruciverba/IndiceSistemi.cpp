@@ -7,12 +7,10 @@ namespace zef {
 
 namespace {
 
-constexpr std::size_t kZona = 14;
-
 // Two numbers of one print statement separated by a comma: the second starts at the next zone.
 std::string DueNumeri(std::int64_t a, std::int64_t b) {
   std::string r = TestoNumero(a);
-  r.resize((r.size() / kZona + 1) * kZona, ' ');
+  AllaZonaSeguente(r);
   return r + TestoNumero(b);
 }
 

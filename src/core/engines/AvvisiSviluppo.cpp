@@ -58,7 +58,7 @@ void MostraAvanzamento(Stato& s, int64_t fatto, int64_t totale, int64_t conteggi
   AggiornaTempoCalcolo(s);
 }
 
-std::string TestoFattoreRiduzione(float f) {
+std::string TestoFattoreRiduzione(float f, bool decimaliAZero) {
   // Seven significant digits, no leading blank, exponent form from 10,000,000 up.
   char buf[64];
   std::string t;
@@ -82,7 +82,13 @@ std::string TestoFattoreRiduzione(float f) {
   t = t.substr(0, 6);
   std::string risultato;
   const double v = static_cast<double>(f);
-  if (v < 1000) {
+  if (v >= 1 && v < 1000 && !decimaliAZero) {
+    // The characters of the six-character text after the point, blanks where it has none.
+    const std::size_t k = v < 10 ? 1 : v < 100 ? 2 : 3;
+    std::string p = t;
+    p.resize(6, ' ');
+    risultato = p.substr(0, k) + "," + p.substr(k + 1, 2);
+  } else if (v < 1000) {
     const int cifreIntere = v < 10 ? 1 : v < 100 ? 2 : 3;
     const auto punto = t.find('.');
     std::string intera = t.substr(0, std::min(punto, t.size()));

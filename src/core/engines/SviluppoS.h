@@ -51,7 +51,8 @@ void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione);
 void FineConErrore(Stato& s, int numeroErrore);
 
 // Text of the reduction factor as the forecast window shows it: "23,10 ", "1000  ", "1.2271".
-std::string TestoFattoreRiduzione(float f);
+// Without decimaliAZero the decimals the number lacks stay blank: "20,   ", "12,5  ".
+std::string TestoFattoreRiduzione(float f, bool decimaliAZero = true);
 
 // lavoro() on a thread of its own while this one yields to av every 20 ms: file work that may
 // wait for the disk (closing or emptying a file of millions of lines), when nothing the event

@@ -29,7 +29,7 @@ DatiCedolina DatiCedolinaSistema(const Stato& s, const std::string& data, const 
   d.valori[1] =
       static_cast<std::int32_t>(std::clamp<std::int64_t>(s.colonne.ColonneInMemoria, 0, INT32_MAX));
   d.valori[3] = 49;  // the main window's own value in the slot the receipt does not read
-  d.valori[5] = s.stampa.ProgressivoGiocata;
+  // valori[5] stays 0: the bank counter a window may have left set would name the system "N1".
   d.valori[6] = s.stampa.QuoteSistema;
   return d;
 }

@@ -210,8 +210,8 @@ void MostraConteggiSistema(Stato& s, std::int32_t giocati) {
   if (d.ColonneRidotte > 0) {
     sch.Labba[9] = TestoNumeroSenzaCoda(d.ColonneRappresentate);
     if (d.ColonneRappresentate > 0)
-      sch.Labba[8] = TestoFattoreRiduzione(static_cast<float>(d.ColonneRappresentate) /
-                                           static_cast<float>(d.ColonneRidotte));
+      sch.Labba[8] = TestoFattoreRiduzione(
+          static_cast<float>(d.ColonneRappresentate) / static_cast<float>(d.ColonneRidotte), false);
   }
   CalcolaCostoSistema(s, d.ColonneTotali);
   sch.Labba[2] = s.esecuzione.CostoSistema;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -806,13 +807,14 @@ void Cruciverba::PassaAllaSeguente() {
   AggiornaDopoModifica();
 }
 
-void Cruciverba::ScriviCella(const QString& testo) {
+void Cruciverba::ScriviCella(const QString& testo, bool riprendiFuoco) {
+  // Emptied first: the focus leaving the box below commits what it still holds.
+  TexNum->clear();
   // The grid takes the focus back before the box goes: a focused box that hides hands the focus
   // on as a Tab would, and the grid would move its current cell one step on.
-  MsCruc->setFocus();
+  if (riprendiFuoco) MsCruc->setFocus();
   TexNum->hide();
   const int n = static_cast<int>(ValoreIniziale(testo.toStdString()));
-  TexNum->clear();
   const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
   if (r < 0 || k < 0) return;
   // A refused number says why beside its cell; an editor left empty writes nothing.
@@ -1232,6 +1234,15 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
     }
   }
   if (e->type() == QEvent::FocusOut && o == List3) List3->hide();
+  // A click on another cell or control commits what was typed: the box never stays over a cell
+  // showing a number the scheme does not hold.
+  if (e->type() == QEvent::FocusOut && o == TexNum && TexNum->isVisible() &&
+      static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+    if (TexNum->text().isEmpty())
+      TexNum->hide();
+    else
+      ScriviCella(TexNum->text(), false);
+  }
   if (e->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(e);
     const int tasto = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
@@ -1266,16 +1277,34 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
     auto* ke = static_cast<QKeyEvent*>(e);
     const QString t = ke->text();
     if (o == TexNum) {
-      if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+      const int tasto = ke->key();
+      if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
         ScriviCella(TexNum->text());
         return true;
       }
-      if (ke->key() == Qt::Key_Escape) {
+      if (tasto == Qt::Key_Escape) {
+        TexNum->clear();
         MsCruc->setFocus();
         TexNum->hide();
-        TexNum->clear();
         return true;
       }
+      if (tasto == Qt::Key_Shift || tasto == Qt::Key_Control || tasto == Qt::Key_Alt ||
+          tasto == Qt::Key_Meta || tasto == Qt::Key_AltGr)
+        return false;
+      int n = static_cast<int>(ValoreIniziale(TexNum->text().toStdString()));
+      if (n == 0) TexNum->clear();
+      if (n > s_.gioco.NumeriGioco) n = 0;
+      // Without a number to write only the characters reach the box: arrows and the like do
+      // nothing.
+      if (n == 0) return t.isEmpty();
+      if (!t.isEmpty() && t.at(0).isDigit()) return false;
+      if (tasto == Qt::Key_Backspace || tasto == Qt::Key_Left || tasto == Qt::Key_Right) {
+        MSFQua->setCurrentCell((n - 1) / 10, (n - 1) % 10);
+        return false;
+      }
+      // Any other key, the arrows up and down among them, writes the number and moves on.
+      ScriviCella(TexNum->text());
+      return true;
     } else if (o == MsCruc) {
       if (ke->key() == Qt::Key_Delete) {
         MsCruc_KeyPress(46);

@@ -57,7 +57,8 @@ class Cruciverba : public QDialog {
   void InserisciNumero(int n, bool fisso);
   void MsCruc_KeyPress(int carattere);  // Backspace/Delete/C clear, N block
   void BloccaCorrente();
-  void ScriviCella(const QString& testo);  // the typed-number editor's commit
+  // The typed-number editor's commit; the grid takes the focus unless it went elsewhere.
+  void ScriviCella(const QString& testo, bool riprendiFuoco = true);
   void MSFlQuantita_Click(int numero);
   // --- guarantees ---
   void Option1_Click(int indice);

@@ -58,6 +58,7 @@ constexpr double kPxMm = 96.0 / 25.4;
 constexpr double kAltoRiga1 = 1200 * 25.4 / 1440, kPassoRiga = 480 * 25.4 / 1440;
 const QString kSeleziona = QStringLiteral("Seleziona Ridotto");
 const QString kCostoTotale = QStringLiteral("Costo Totale");
+const QString kCosto = QStringLiteral("Costo");
 
 int Px(double mm) { return qRound(mm * kPxMm); }
 
@@ -306,7 +307,7 @@ void CedolinaConDisegno::CostruisciFoglio() {
   LabQuota2->setAlignment(Qt::AlignCenter);
   LabQSana = Etichetta(Foglio, kCostoTotale, 128, 111, 60, 6, 11, true);
   LabQSana->setObjectName(QStringLiteral("LabQSana"));
-  LabCosto = Etichetta(Foglio, QStringLiteral("Costo"), 128, 118, 60, 6, 11, true);
+  LabCosto = Etichetta(Foglio, kCosto, 128, 118, 60, 6, 11, true);
   LabCosto->setObjectName(QStringLiteral("LabCosto"));
   LabMarbeca = Etichetta(Foglio, QStringLiteral("Zefiranto"), 128, 127, 60, 10, 20, true);
   Convalida = Etichetta(Foglio, QStringLiteral("Convalida:"), 128, 139, 58, 18, 9);
@@ -532,7 +533,9 @@ void CedolinaConDisegno::CombRid_Click() {
   }
   LabCondizIns[2]->setText(QStringLiteral("Colonne     = %1").arg(ColonnePiramide_));
   CalcolaCostoSistema(s_, ColonnePiramide_);
-  LabQSana->setText(QStringLiteral("€ ") + QString::fromStdString(s_.esecuzione.CostoSistema));
+  // Until a first system is chosen the slip keeps its captions: there is no cost yet.
+  if (i > 0 || LabQSana->text() != kCostoTotale)
+    LabQSana->setText(QStringLiteral("€ ") + QString::fromStdString(s_.esecuzione.CostoSistema));
   VScQuote_Change();
 }
 
@@ -641,6 +644,8 @@ void CedolinaConDisegno::NuovaPiramide() {
   MostraTabellone();
   ContaCellePiramide();
   voci_.clear();
+  LabQSana->setText(kCostoTotale);
+  LabCosto->setText(kCosto);
   {
     const QSignalBlocker blocco(CombRid);
     CombRid->clear();

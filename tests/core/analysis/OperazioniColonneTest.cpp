@@ -309,6 +309,46 @@ TEST(OperazioniColonne, ResultIsSavedAndReopensAsASystem) {
   EXPECT_TRUE(t.avvisi.mostrati.empty());
 }
 
+// Line 1 of the result: the header with a print-zone gap after its 10th value. Line 2: a copy
+// keeps the first system's forecast line as it stands, a merge writes the states.
+TEST(OperazioniColonne, ResultSettingsLines) {
+  const Colonne a{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, b{{1, 2, 3, 4, 5, 6}};
+  std::string stati = "0,0,1";
+  for (int n = 4; n <= 48; ++n) stati += n == 9 ? ",2" : ",0";
+  struct Caso {
+    OperazioneColonne op;
+    std::string colonne, riga2;
+  };
+  std::string unione;
+  for (int n = 1; n <= 48; ++n) unione += n == 3 ? " 1 " : n == 9 ? " 2 " : " 0 ";
+  for (const Caso& k : {Caso{OperazioneColonne::Sottrazione, " 1 ", stati},
+                        Caso{OperazioneColonne::Or, " 2 ", unione}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(k.op));
+    Sistemi t;
+    t.Salva("primo", a);
+    t.Salva("secondo", b);
+    // The first system's forecast written by another hand, with commas.
+    std::string sse = t.Leggi("kvz/primo.sse");
+    const std::size_t da = sse.find("\r\n") + 2, a2 = sse.find("\r\n", da);
+    sse.replace(da, a2 - da, stati);
+    t.Scrivi("kvz/primo.sse", sse);
+    ASSERT_EQ(t.Esegui(k.op, "primo", "secondo").esito, EsitoOperazione::Fatta);
+    // Values 6, 8 and 9 hold the count; the 11th starts at column 43.
+    std::string atteso = " 0  0  0  0  0 ";
+    atteso += k.colonne;
+    atteso += " 0 ";
+    atteso += k.colonne;
+    atteso += k.colonne;
+    atteso += " 0 ";
+    atteso.append(12, ' ');
+    for (int v = 11; v <= 20; ++v) atteso += " 0 ";
+    atteso += "\r\n";
+    atteso += k.riga2;
+    atteso += "\r\nSistema Colonnare\r\n";
+    EXPECT_EQ(t.Leggi("kvz/terzo.sse"), atteso);
+  }
+}
+
 TEST(OperazioniColonne, DamagedOrMissingSystemsWriteNothing) {
   const Colonne a{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}};
   struct Caso {

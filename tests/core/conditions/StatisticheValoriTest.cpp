@@ -138,12 +138,21 @@ TEST(StatisticheValori, TestiEColori) {
                         Caso{1.996, "2,00", "2,00", ColoreCiclo::Rosso},
                         Caso{2, "2,00", "2,00", ColoreCiclo::Rosso},
                         Caso{12.345, "12,35", "12,3", ColoreCiclo::Rosso},
+                        Caso{1.755, "1,76", "1,76", ColoreCiclo::Arancio},
+                        Caso{0.125, "0,13", "0,13", ColoreCiclo::Normale},
                         Caso{100, "100,00", "100,", ColoreCiclo::Rosso}}) {
     SCOPED_TRACE(c.v);
     EXPECT_EQ(TestoDueDecimali(c.v), c.due);
     EXPECT_EQ(TestoQuattroCaratteri(c.v), c.quattro);
     EXPECT_EQ(ColoreDelCiclo(TestoQuattroCaratteri(c.v)), c.colore);
   }
+  // 400 draws, 54 outs, 13 since the last: Frequenza 7,4074, Ciclo 13 / 7,4074 = 1,7550.
+  StatisticheValori t;
+  t.primo = t.ultimo = 2;
+  t.concorsi = 400;
+  t.valori = {{54, 13, 20}};
+  EXPECT_EQ(TestoDueDecimali(t.Frequenza(2)), "7,41");
+  EXPECT_EQ(TestoQuattroCaratteri(t.Ciclo(2)), "1,76");
 }
 
 TEST(StatisticheValori, FrequenzaNumeriContaOgniNumeroDellEstrazione) {

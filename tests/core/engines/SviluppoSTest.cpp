@@ -544,6 +544,16 @@ TEST(MostraFineSviluppo, FattoreDiRiduzione) {
                         Caso{12271512.0f, "1.2271"}, Caso{3.456789f, "3,45  "},
                         Caso{12.5f, "12,50 "}, Caso{250.0f, "250,00"}, Caso{1234.567f, "1234.5"}})
     EXPECT_EQ(TestoFattoreRiduzione(k.f), k.testo) << k.f;
+  // The counts of the current system leave blank the decimals the factor lacks.
+  for (const Caso& k : {Caso{20.0f, "20,   "}, Caso{30.44667f, "30,44 "}, Caso{12.5f, "12,5  "},
+                        Caso{3.0f, "3,    "}, Caso{3.456789f, "3,45  "}, Caso{250.0f, "250,  "},
+                        Caso{1000.0f, "1000  "}})
+    EXPECT_EQ(TestoFattoreRiduzione(k.f, false), k.testo) << k.f;
+  Stato s;
+  s.colonne.ColonneRidotte = 150;
+  s.colonne.ColonneRappresentate = 3000;
+  MostraConteggiSistema(s, 8);
+  EXPECT_EQ(s.schermo.Labba[8], "20,   ");
 }
 
 TEST(MostraFineSviluppo, RiduzioneDi924ColonneA40) {

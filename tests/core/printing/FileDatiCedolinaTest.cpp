@@ -13,6 +13,7 @@ TEST(FileDatiCedolina, LeSetteRigheDelSistema) {
   s.calcolo.DescrizioneSistema = "Sistema di prova";
   s.esecuzione.CostoSistema = "84,00";
   s.stampa.QuoteSistema = 4;
+  s.stampa.ProgressivoGiocata = 1;  // as "Ridotti Immediati" leaves it: not this system's name
   const DatiCedolina d = DatiCedolinaSistema(s, "18/12/26", "01:10:00");
   ASSERT_TRUE(ScriviDatiCedolina(s, d));
   std::string stati;

@@ -348,6 +348,59 @@ TEST(Cruciverba, RigaRibattutaESuggerimenti) {
   w.close();
 }
 
+// The typed number is written by the arrows up and down, by a click on another cell and by the
+// focus moving away, as by Enter; without a number the arrows do nothing, and Left keeps typing.
+TEST(Cruciverba, EditorScriveSuFrecceEUscita) {
+  CruciverbaAttiva a;
+  StatoDiProva& p = a.p;
+  Cruciverba& w = *a.w;
+  const auto& celle = p.s.cruciverba.CelleCruciverba;
+  auto batti = [&](int r, int c, const char* cifre) {
+    w.MsCruc->setCurrentCell(r, c);
+    w.MsCruc->setFocus();
+    QTest::keyClick(w.MsCruc, cifre[0]);
+    for (const char* k = cifre + 1; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+  };
+  // Down arrow: 10 written plain, the cursor one cell right, the palette on 10.
+  batti(1, 1, "10");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(celle[1][1], 10);
+  EXPECT_EQ(TestoCella(w.MsCruc, 1, 1), QStringLiteral("10"));
+  EXPECT_FALSE(w.TexNum->isVisible());
+  EXPECT_EQ(w.MsCruc->currentRow(), 1);
+  EXPECT_EQ(w.MsCruc->currentColumn(), 2);
+  EXPECT_EQ(w.MSFQua->currentRow(), 0);
+  EXPECT_EQ(w.MSFQua->currentColumn(), 9);
+  // Up arrow, and Left first: the box stays open and the palette follows.
+  batti(3, 0, "2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_TRUE(w.TexNum->isVisible());
+  EXPECT_EQ(w.MSFQua->currentColumn(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(celle[3][0], 2);
+  // No number: the arrow leaves the box open and writes nothing.
+  batti(4, 4, "0");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(w.TexNum->isVisible());
+  EXPECT_EQ(celle[4][4], 0);
+  EXPECT_EQ(w.MsCruc->currentColumn(), 4);
+  // A click on another cell: the number goes into the cell it was typed in and the box closes.
+  batti(2, 3, "12");
+  const QPoint altra = w.MsCruc->visualRect(w.MsCruc->model()->index(5, 0)).center();
+  QTest::mouseClick(w.MsCruc->viewport(), Qt::LeftButton, {}, altra);
+  EXPECT_EQ(celle[2][3], 12);
+  EXPECT_FALSE(w.TexNum->isVisible());
+  EXPECT_EQ(w.MsCruc->currentRow(), 5);
+  EXPECT_EQ(w.MsCruc->currentColumn(), 0);
+  // The focus going to another control.
+  batti(0, 5, "33");
+  w.Check1[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(celle[0][5], 33);
+  EXPECT_FALSE(w.TexNum->isVisible());
+  EXPECT_TRUE(w.Check1[0]->hasFocus());
+  w.close();
+}
+
 TEST(Cruciverba, DiagonaliEChiusura) {
   StatoDiProva p;
   KVZZefiranto principale(p.s);

@@ -87,6 +87,12 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
 
   auto c = std::make_unique<CedolinaConDisegno>(w);
   EXPECT_EQ(c->LabNT->text(), QStringLiteral("N° 0"));
+  // No system chosen: the slip keeps its captions, and the shares change only the fraction.
+  c->VScQuote->setValue(3);
+  EXPECT_EQ(c->LabQuota2->text(), QStringLiteral(" 3"));
+  EXPECT_EQ(c->LabQSana->text(), QStringLiteral("Costo Totale"));
+  EXPECT_EQ(c->LabCosto->text(), QStringLiteral("Costo"));
+  c->VScQuote->setValue(1);
   // No shape: the board asks for one first.
   Segna(*c, 2);
   EXPECT_EQ(p.avvisi.mostrati.back().titolo.value_or(""), "Crea la Forma da voler giocare:");

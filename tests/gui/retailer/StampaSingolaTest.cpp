@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <optional>
 #include <string>
@@ -292,6 +293,55 @@ TEST(StampaSingola, SpoglioOfTheRegister) {
   EXPECT_EQ(b.BlocchiRegistro(), 1);
   g.CommSpoEsci_Click(2);
   EXPECT_TRUE(g.Frame3->isVisible());
+}
+
+// The spoglio's grid: drawn red, bonus yellow, in the forecast grey, every other number black,
+// its figure still readable.
+TEST(StampaSingola, ColoriDeiNumeriEstratti) {
+  Banco b;
+  StampaSingola g(b.p.s);
+  g.show();
+  g.AggiornaCellaPronostico(3, AzioneQuadrante::Gioca);
+  g.AggiornaCellaPronostico(4, AzioneQuadrante::Destro);
+  g.CommSpoEsci_Click(0);
+  g.SegnaEstratto(5, AzioneEstratto::Segna);
+  g.SegnaEstratto(6, AzioneEstratto::Bonus);
+  QApplication::processEvents();
+  auto* griglia = Controllo<QTableWidget>(g, QStringLiteral("MSFSpoglio"));
+  struct Caso {
+    int numero;
+    QColor colore;
+  };
+  for (const Caso& k :
+       {Caso{5, QColor(255, 0, 0)}, Caso{6, QColor(255, 255, 0)}, Caso{3, QColor(159, 159, 159)},
+        Caso{4, QColor(159, 159, 159)}, Caso{10, QColor(0, 0, 0)}, Caso{90, QColor(0, 0, 0)}}) {
+    EXPECT_EQ(ColoreCella(griglia, (k.numero - 1) / 10, (k.numero - 1) % 10), k.colore) << k.numero;
+    const QTableWidgetItem* it = griglia->item((k.numero - 1) / 10, (k.numero - 1) % 10);
+    EXPECT_NE(it->foreground().color(), k.colore) << k.numero;
+  }
+}
+
+// Esc on the generation page is "Chiudi": it asks first, and "Annulla" keeps the window open.
+TEST(StampaSingola, EscChiedePrimaDiChiudere) {
+  Banco b;
+  StampaSingola g(b.p.s);
+  g.show();
+  QApplication::setActiveWindow(&g);
+  ASSERT_TRUE(g.Frame3->isVisible());
+  auto esc = [&g] {
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && g.isAncestorOf(f) ? f : &g, Qt::Key_Escape);
+  };
+  b.p.avvisi.risposte = {2};
+  esc();
+  ASSERT_FALSE(b.p.avvisi.mostrati.empty());
+  EXPECT_EQ(b.p.avvisi.mostrati.back().titolo, "Chiudere..?:");
+  EXPECT_EQ(b.p.avvisi.mostrati.back().righe[2].value_or(""), "Schedine da Banco..?");
+  EXPECT_TRUE(g.isVisible());
+  b.p.avvisi.risposte = {1};
+  esc();
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_EQ(g.result(), QDialog::Rejected);
 }
 
 // "Cedolina Carta" with one printer for slips and receipts: the paper receipt comes out of the

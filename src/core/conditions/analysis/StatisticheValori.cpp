@@ -211,7 +211,8 @@ std::optional<std::int64_t> ColonneInMemoriaConMisura(
   return conta;
 }
 
-std::string TestoDueDecimali(double v) { return Formatta(QuattroDecimali(v), "###0.00"); }
+// Rounded from the exact four decimals: the double of 1,7550 lies below it and would give 1,75.
+std::string TestoDueDecimali(double v) { return TestoDecimale(ValutaDaNumero(v)); }
 
 std::string TestoQuattroCaratteri(double v) { return TestoDueDecimali(v).substr(0, 4); }
 

@@ -96,7 +96,7 @@ bool LeggiRigaCondizioni(std::string_view riga, RigaColonnaFiltro& r) {
 std::string ZonaVirgola(const std::vector<int64_t>& valori) {
   std::string s;
   for (size_t i = 0; i < valori.size(); ++i) {
-    if (i > 0) s.resize((s.size() / 14 + 1) * 14, ' ');
+    if (i > 0) AllaZonaSeguente(s);
     s += TestoNumero(valori[i]);
   }
   return s;

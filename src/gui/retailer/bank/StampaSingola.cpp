@@ -1066,6 +1066,16 @@ void StampaSingola::reject() {
   if (PuoChiudere()) QDialog::reject();
 }
 
+void StampaSingola::keyPressEvent(QKeyEvent* e) {
+  // Esc on the generation page is "Chiudi", with its question; the title bar's close is not.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !FramSpoglio->isVisible() &&
+      !Frame5->isVisible()) {
+    CommSpoEsci_Click(1);
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 bool StampaSingola::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusOut) {
     for (int p : {0, 2}) {

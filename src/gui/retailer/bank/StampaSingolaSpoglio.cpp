@@ -139,9 +139,10 @@ void StampaSingola::ColoraNumeriEstratti() {
     const QColor c = m == 1                                         ? kRosso
                      : m == 2                                       ? kGiallo
                      : pronostico_[static_cast<std::size_t>(n)] > 0 ? kGrigio
-                                                                    : kBianco;
+                                                                    : kNero;
     it->setBackground(c);
-    it->setForeground(kNero);
+    // White figures on the black cells, so that every number stays readable.
+    it->setForeground(c == kNero ? kBianco : kNero);
   }
 }
 
