@@ -12,6 +12,7 @@
 #include "core/analysis/PunteggiSottoinsiemi.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/Avvisi.h"
+#include "core/base/CartellaDati.h"
 #include "core/base/Casuale.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
@@ -593,11 +594,7 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
 }
 
 bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r) {
-  auto minuscolo = [](std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
-    return t;
-  };
-  const std::string nome = minuscolo(r.risultato);
+  const std::string nome = MinuscoloAscii(r.risultato);
   if (nome.empty()) return false;
   if (nome == "archivio") {
     Avvisa(s, "Avviso:",
@@ -605,7 +602,8 @@ bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r) {
             "Cambiare nome a questo sistema.. grazie!!"});
     return false;
   }
-  if (nome == minuscolo(r.primo) || (!SoloPrimoSistema(r.op) && nome == minuscolo(r.secondo))) {
+  if (nome == MinuscoloAscii(r.primo) ||
+      (!SoloPrimoSistema(r.op) && nome == MinuscoloAscii(r.secondo))) {
     Avviso a;
     a.titolo = "Unisci sistemi:";
     a.righe = {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
@@ -614,7 +612,7 @@ bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r) {
     return false;
   }
   // Writing over the loaded system's files would leave memory and files apart.
-  if (nome == minuscolo(s.esecuzione.NomeSistema)) {
+  if (nome == MinuscoloAscii(s.esecuzione.NomeSistema)) {
     Avvisa(s, "Avviso:",
            {"Non e possibile salvare un sistema col nome", "del sistema in corso.",
             "Cambiare nome a questo sistema.. grazie!!"});

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/archive/Archivio.h"
+#include "core/base/CartellaDati.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
@@ -438,10 +439,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const std::string& nome,
 
 namespace {
 
-std::string Minuscolo(std::string t) {
-  for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return t;
-}
+std::string Minuscolo(std::string t) { return MinuscoloAscii(std::move(t)); }
 
 void ScriviRigaSistema(CorsaSpoglio& c, int& contatore, const std::string& etichetta,
                        const std::array<std::int64_t, 7>& punti, const std::string& colonne,

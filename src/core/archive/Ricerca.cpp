@@ -158,8 +158,7 @@ std::vector<std::string> ElencaArchiviPersonali(const Stato& s) {
   for (std::filesystem::directory_iterator it(s.dati.Percorso("garv"), ec), fine; !ec && it != fine;
        it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    std::string n = it->path().filename().string();
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string n = MinuscoloAscii(it->path().filename().string());
     if (n == "archivio2.cna" || n.size() < 4 || n.substr(n.size() - 3) != "cna") continue;
     nomi.push_back(n.substr(0, n.size() - 4));
   }

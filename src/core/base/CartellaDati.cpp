@@ -13,15 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool UgualeSenzaMaiuscole(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // One component under dir: the exact name when present, else a case-insensitive match.
 fs::path Componente(const fs::path& dir, std::string_view nome) {
   fs::path esatto = dir / std::string(nome);
@@ -165,6 +156,17 @@ bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine,
     }
   }
   return tutti;
+}
+
+std::string MinuscoloAscii(std::string nome) {
+  for (char& c : nome) c = MinuscolaAscii(c);
+  return nome;
+}
+
+bool UgualeSenzaMaiuscole(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return MinuscolaAscii(x) == MinuscolaAscii(y);
+         });
 }
 
 bool NomeSicuro(std::string_view nome) {

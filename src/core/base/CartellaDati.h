@@ -56,4 +56,11 @@ inline constexpr std::size_t kLunghezzaMassimaNome = 255 - 12;
 // no control characters, not empty, and short enough for every file made from it.
 bool NomeSicuro(std::string_view nome);
 
+// Names fold ASCII letters only, whatever the locale: in a Turkish one tolower('I') is no 'i'.
+constexpr char MinuscolaAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+std::string MinuscoloAscii(std::string nome);
+bool UgualeSenzaMaiuscole(std::string_view a, std::string_view b);
+
 }  // namespace zef

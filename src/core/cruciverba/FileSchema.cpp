@@ -170,9 +170,7 @@ std::vector<std::string> ElencaSchemi(const Stato& s) {
        it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     std::string nome = it->path().filename().string();
-    std::string basso = nome;
-    std::transform(basso.begin(), basso.end(), basso.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    const std::string basso = MinuscoloAscii(nome);
     if (basso.size() <= 4 || basso.compare(basso.size() - 4, 4, ".sck") != 0) continue;
     nome.resize(nome.size() - 4);
     if (NomeSicuro(nome)) r.push_back(nome);

@@ -4,15 +4,13 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/base/CartellaDati.h"
 #include "core/shell/Midi.h"
 
 namespace zef {
 
 namespace {
-std::string Minuscolo(std::string t) {
-  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return t;
-}
+std::string Minuscolo(std::string t) { return MinuscoloAscii(std::move(t)); }
 }  // namespace
 
 ElencoMidi ElencaFileMidi(const Stato& s) {

@@ -78,12 +78,8 @@ std::string LeggiFileCartella(const Stato& s) {
   if (!r.Apri(s.dati.Percorso(kFileCartella), kMaxFile, s.dati.Strato()) || r.FineFile()) return {};
   std::string v = Rifila(r.LeggiRiga().value_or(""));
   while (!v.empty() && (v.back() == '\\' || v.back() == '/')) v.pop_back();
-  const auto minuscolo = [](std::string t) {
-    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return t;
-  };
   for (const char* c : kCategorieImmagini)
-    if (minuscolo(v) == minuscolo(c)) return c;
+    if (UgualeSenzaMaiuscole(v, c)) return c;
   return {};
 }
 
@@ -143,8 +139,7 @@ bool ScriviImpostaCartella(Stato& s, const std::string& categoria,
 
 std::vector<std::string> FiltraImmagini(std::vector<std::string> nomiFile) {
   // The platform's file list is in name order whatever the case.
-  for (std::string& n : nomiFile)
-    for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (std::string& n : nomiFile) n = MinuscoloAscii(std::move(n));
   std::sort(nomiFile.begin(), nomiFile.end());
   nomiFile.resize(std::min<std::size_t>(nomiFile.size(), kSlotImmagini - 1));
   std::vector<std::string> r;

@@ -145,8 +145,7 @@ std::vector<std::string> ElencaTarature(const Stato& s) {
   std::error_code e;
   for (std::filesystem::directory_iterator i(s.dati.Percorso("garv"), e), fine; !e && i != fine;
        i.increment(e)) {
-    std::string n = i->path().filename().string();
-    for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string n = MinuscoloAscii(i->path().filename().string());
     if (n.size() > 4 && n.ends_with(".txx") && i->is_regular_file(e))
       r.push_back(n.substr(0, n.size() - 4));
   }

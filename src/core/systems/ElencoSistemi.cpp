@@ -18,8 +18,7 @@ namespace {
 std::string Stelo(const fs::directory_entry& voce, const std::string& estensione) {
   std::error_code ec;
   if (!voce.is_regular_file(ec)) return {};
-  std::string n = voce.path().filename().string();
-  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string n = MinuscoloAscii(voce.path().filename().string());
   if (n.size() <= estensione.size() || n[0] == '.' ||
       n.compare(n.size() - estensione.size(), estensione.size(), estensione) != 0)
     return {};
@@ -69,9 +68,7 @@ std::vector<VoceSistema> ElencaSistemi(Stato& s) {
 }
 
 std::vector<VoceSistema> ElencaSistemiColonnari(Stato& s) {
-  std::string corrente = s.esecuzione.NomeSistema;
-  std::transform(corrente.begin(), corrente.end(), corrente.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
+  const std::string corrente = MinuscoloAscii(s.esecuzione.NomeSistema);
   std::vector<VoceSistema> voci;
   TesteIlleggibili illeggibili(s);
   for (const std::string& nome : ElencaFileCartella(s, "kvz", ".cna")) {

@@ -232,9 +232,7 @@ std::vector<VoceRidottoPersonale> ElencaRidottiPersonali(const CartellaDati& dat
   for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine;
        it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    std::string nome = it->path().filename().string();
-    std::transform(nome.begin(), nome.end(), nome.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string nome = MinuscoloAscii(it->path().filename().string());
     if (nome.size() < 3 || nome.compare(nome.size() - 3, 3, "rid") != 0) continue;
     file.emplace_back(nome, it->path());
   }

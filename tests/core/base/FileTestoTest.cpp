@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "core/base/Cp1252.h"
 #include "core/base/FileForniti.h"
 #include "core/base/FileTesto.h"
+#include "core/systems/ElencoSistemi.h"
 
 namespace zef {
 
@@ -109,6 +111,46 @@ TEST(CartellaDati, NomiEPercorsi) {
   std::ofstream(dir.Percorso() / "garv" / "Ricerca.txt") << "x";
   EXPECT_EQ(d.Percorso("garv/ricerca.txt"), dir.Percorso() / "garv" / "Ricerca.txt");
   EXPECT_EQ(d.Percorso("garv/nuovo.txt"), dir.Percorso() / "garv" / "nuovo.txt");
+}
+
+// Sets a locale for the test's length, built into a scratch folder when the system lacks it.
+class LocaleDiProva {
+ public:
+  explicit LocaleDiProva(const char* nome) {
+    prima_ = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, nome)) return;
+    const std::string n(nome);
+    const std::string comando = "localedef -i " + n.substr(0, n.find('.')) + " -f UTF-8 '" +
+                                (dir_.Percorso() / n).string() + "' >/dev/null 2>&1";
+    if (std::system(comando.c_str()) != 0) return;
+    ::setenv("LOCPATH", dir_.Percorso().c_str(), 1);
+    if (!std::setlocale(LC_ALL, nome)) ::unsetenv("LOCPATH");
+  }
+  ~LocaleDiProva() {
+    std::setlocale(LC_ALL, prima_.c_str());
+    ::unsetenv("LOCPATH");
+  }
+  bool Attivo(const char* nome) const {
+    const char* ora = std::setlocale(LC_ALL, nullptr);
+    return ora && std::string(ora) == nome;
+  }
+
+ private:
+  test::CartellaTemporanea dir_;
+  std::string prima_;
+};
+
+// Under a Turkish locale 'I' still folds to 'i': the user's upper-case files are found and listed.
+TEST(CartellaDati, NomiSenzaMaiuscoleInOgniLocale) {
+  test::StatoDiProva p(test::StatoDiProva::Forniti::No);
+  p.Scrivi("garv/VARIE.CSV", "x");
+  p.Scrivi("kvz/MIO SISTEMA.SSE", "x");
+  LocaleDiProva turco("tr_TR.UTF-8");
+  if (!turco.Attivo("tr_TR.UTF-8")) GTEST_SKIP() << "no tr_TR.UTF-8 locale, and localedef failed";
+  EXPECT_EQ(p.s.dati.Percorso("garv/varie.csv").filename(), "VARIE.CSV");
+  EXPECT_EQ(p.s.dati.Percorso("KVZ/mio sistema.sse").filename(), "MIO SISTEMA.SSE");
+  EXPECT_EQ(ElencaFileCartella(p.s, "kvz", ".sse"), std::vector<std::string>{"mio sistema"});
+  EXPECT_EQ(MinuscoloAscii("ISTANBUL \xc4\xb0"), "istanbul \xc4\xb0");
 }
 
 TEST(CartellaDati, FileFornitiCopiatiEListaDeiRidottiAggiornata) {

@@ -16,10 +16,7 @@ namespace {
 // Far more than 30 short lines: anything larger is not a sheet.
 constexpr std::uintmax_t kByteMassimiScheda = 64 * 1024;
 
-std::string Minuscolo(std::string t) {
-  for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return t;
-}
+std::string Minuscolo(std::string t) { return MinuscoloAscii(std::move(t)); }
 
 }  // namespace
 

@@ -195,9 +195,7 @@ std::string FileQuadroPicchetto(std::string_view nome) {
 }
 
 bool NomeQuadroPicchettoRiservato(std::string_view nome) {
-  std::string n(nome);
-  std::transform(n.begin(), n.end(), n.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string n = MinuscoloAscii(std::string(nome));
   return !NomeSicuro(nome) || n == "picchetto" || n == "salvpicchetto";
 }
 
