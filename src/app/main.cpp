@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zefiranto"));
   zef::PreparaApplicazione(app);
+  // Held until the program ends, and past the state whose saves go through it.
+  zef::BloccoCartella blocco;
   zef::Stato stato;
   stato.dati = zef::CartellaDati(zef::CartellaDati::RadicePredefinita());
   std::string errore;
-  // Held until the program ends.
-  zef::BloccoCartella blocco;
   const zef::BloccoCartella::Esito avvio = zef::ApriCartellaDati(stato.dati, blocco, &errore);
   if (avvio == zef::BloccoCartella::Esito::Occupato) {
     QMessageBox::warning(

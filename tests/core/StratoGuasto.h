@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/ScritturaSicura.h"
@@ -196,6 +197,47 @@ class StratoLetturaGuasta : public StratoFile {
   };
   std::vector<std::string> nomi_;
   int codice_;
+};
+
+// A file layer that refuses what FAT and exFAT refuse: a name with one of "*/:<>?\| or a control
+// character, a second name of a file (no hard links), and setting a file's mode (as a vfat mount
+// without "quiet" does). The rest reaches the disk.
+class StratoFat : public StratoFile {
+ public:
+  static bool NomeAccettato(const std::filesystem::path& p) {
+    const std::string n = p.filename().string();
+    return !n.empty() && std::none_of(n.begin(), n.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 ||
+             std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos;
+    });
+  }
+  std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const override {
+    if (!NomeAccettato(p)) return std::make_unique<Rifiutata>();
+    return StratoFile::ApriScrittura(p);
+  }
+  std::unique_ptr<ScritturaSicura> ApriDiretta(const std::filesystem::path& p,
+                                               bool accoda) const override {
+    if (!NomeAccettato(p)) return std::make_unique<Rifiutata>();
+    return StratoFile::ApriDiretta(p, accoda);
+  }
+  std::error_code SecondoNome(const std::filesystem::path&,
+                              const std::filesystem::path&) const override {
+    return std::make_error_code(std::errc::operation_not_permitted);
+  }
+  std::error_code Rinomina(const std::filesystem::path& da,
+                           const std::filesystem::path& a) const override {
+    if (!NomeAccettato(a)) return std::make_error_code(std::errc::invalid_argument);
+    return StratoFile::Rinomina(da, a);
+  }
+  int ApriAiLettori(int) const override { return EPERM; }
+
+ private:
+  class Rifiutata : public ScritturaSicura {
+   public:
+    Rifiutata() { errore_ = EINVAL; }
+    bool Scrivi(std::string_view) override { return false; }
+    bool Conferma() override { return false; }
+  };
 };
 
 // The SQLite way: `giro` runs an operation through `strato`, made to fail at its step 1, then 2,

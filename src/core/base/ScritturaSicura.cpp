@@ -40,8 +40,9 @@ class ScritturaFlusso : public ScritturaSicura {
 
 class ScritturaSuDisco : public ScritturaFlusso {
  public:
-  explicit ScritturaSuDisco(const std::filesystem::path& p)
-      : file_(p),
+  ScritturaSuDisco(const std::filesystem::path& p, const StratoFile& strato)
+      : strato_(strato),
+        file_(p),
         temporaneo_(
             (p.parent_path() / ("." + p.filename().string() + std::string(kSegnaposto))).string()) {
     const int fd = mkstemp(temporaneo_.data());
@@ -67,8 +68,11 @@ class ScritturaSuDisco : public ScritturaFlusso {
   bool Conferma() override {
     if (errore_ || !f_) return false;
     errno = 0;
-    if (std::fflush(f_) != 0 || ::fchmod(fileno(f_), 0644) != 0 || ::fsync(fileno(f_)) != 0)
-      errore_ = errno ? errno : EIO;
+    if (std::fflush(f_) != 0) errore_ = errno ? errno : EIO;
+    // mkstemp makes the file 0600. FAT and exFAT keep no modes and may refuse to set one.
+    const int modo = errore_ ? 0 : strato_.ApriAiLettori(fileno(f_));
+    if (modo != 0 && modo != EPERM && modo != ENOTSUP && modo != EINVAL) errore_ = modo;
+    if (errore_ == 0 && ::fsync(fileno(f_)) != 0) errore_ = errno ? errno : EIO;
     std::FILE* f = f_;
     f_ = nullptr;
     if (std::fclose(f) != 0 && errore_ == 0) errore_ = errno ? errno : EIO;
@@ -78,6 +82,7 @@ class ScritturaSuDisco : public ScritturaFlusso {
   }
 
  private:
+  const StratoFile& strato_;
   std::filesystem::path file_;
   std::string temporaneo_;
 };
@@ -202,7 +207,11 @@ class AnonimoSuDisco : public FileAnonimo {
 }  // namespace
 
 std::unique_ptr<ScritturaSicura> StratoFile::ApriScrittura(const std::filesystem::path& p) const {
-  return std::make_unique<ScritturaSuDisco>(p);
+  return std::make_unique<ScritturaSuDisco>(p, *this);
+}
+
+int StratoFile::ApriAiLettori(int descrittore) const {
+  return ::fchmod(descrittore, 0644) == 0 ? 0 : errno;
 }
 
 std::unique_ptr<LetturaFile> StratoFile::ApriLettura(const std::filesystem::path& p) const {
@@ -267,6 +276,23 @@ std::error_code SincronizzaFile(const fs::path& file) {
   return esito == 0 ? std::error_code() : std::error_code(e, std::generic_category());
 }
 
+// `da` written into `a` itself through the layer, and synced.
+std::error_code CopiaInPosto(const StratoFile& strato, const fs::path& da, const fs::path& a) {
+  const std::unique_ptr<LetturaFile> r = strato.ApriLettura(da);
+  const std::unique_ptr<ScritturaSicura> w = strato.ApriDiretta(a, false);
+  std::string blocco(std::size_t{1} << 16, '\0');
+  while (r->Errore() == 0 && w->Errore() == 0) {
+    const std::size_t n = r->Leggi(blocco.data(), blocco.size());
+    if (r->Errore() || (n > 0 && !w->Scrivi(std::string_view(blocco.data(), n))) ||
+        n < blocco.size())
+      break;
+  }
+  const bool scritta = r->Errore() == 0 && w->Conferma();
+  const int e = r->Errore() ? r->Errore() : w->Errore() ? w->Errore() : scritta ? 0 : EIO;
+  if (e != 0) return {e, std::generic_category()};
+  return SincronizzaFile(a);
+}
+
 fs::path Copia(const fs::path& file) {
   return file.parent_path() / ("." + file.filename().string() + ".prima");
 }
@@ -297,12 +323,22 @@ fs::path FileVoce(const fs::path& cartella, const std::string& nome) {
 }
 
 // The kept copy of a file of the set. A sibling's stays beside the marker, so that the clean-up
-// of its own folder, which knows no marker of another, leaves it; ':' is in no name a user gives.
-fs::path CopiaVoce(const fs::path& cartella, const std::string& nome) {
+// of its own folder, which knows no marker of another, leaves it; ".." is in no name a user gives,
+// and FAT takes it. `vecchio`: the name an earlier version gave it, with a ':' FAT refuses.
+fs::path CopiaVoce(const fs::path& cartella, const std::string& nome, bool vecchio = false) {
   if (!InSorella(nome)) return Copia(cartella / nome);
   std::string piatto = nome.substr(kCartellaSorella.size());
-  piatto[piatto.find('/')] = ':';
+  piatto.replace(piatto.find('/'), 1, vecchio ? ":" : "..");
   return cartella / ("." + piatto + ".prima");
+}
+
+// The kept copy on disk: today's name, else the one a save of an earlier version left.
+fs::path CopiaTenuta(const fs::path& cartella, const std::string& nome) {
+  const fs::path copia = CopiaVoce(cartella, nome);
+  std::error_code ec;
+  if (!InSorella(nome) || fs::exists(copia, ec)) return copia;
+  const fs::path vecchia = CopiaVoce(cartella, nome, true);
+  return fs::exists(vecchia, ec) ? vecchia : copia;
 }
 
 constexpr std::string_view kPrefissoMarcatore = ".salvataggio.";
@@ -384,11 +420,11 @@ bool RimettiInsieme(const fs::path& cartella, const std::vector<Voce>& voci,
                     const fs::path& marcatore) {
   std::error_code ec;
   for (const Voce& v : voci)
-    if (v.esisteva && !fs::is_regular_file(CopiaVoce(cartella, v.nome), ec)) return false;
+    if (v.esisteva && !fs::is_regular_file(CopiaTenuta(cartella, v.nome), ec)) return false;
   for (const Voce& v : voci) {
     const fs::path file = FileVoce(cartella, v.nome);
     if (v.esisteva) {
-      if (!RimettiCopia(CopiaVoce(cartella, v.nome), file)) return false;
+      if (!RimettiCopia(CopiaTenuta(cartella, v.nome), file)) return false;
     } else if (fs::is_regular_file(fs::symlink_status(file, ec))) {
       fs::remove(file, ec);
     }
@@ -398,7 +434,7 @@ bool RimettiInsieme(const fs::path& cartella, const std::vector<Voce>& voci,
   fs::remove(marcatore, ec);
   SincronizzaCartella(cartella);
   for (const Voce& v : voci)
-    if (v.esisteva) fs::remove(CopiaVoce(cartella, v.nome), ec);
+    if (v.esisteva) fs::remove(CopiaTenuta(cartella, v.nome), ec);
   return true;
 }
 
@@ -446,6 +482,7 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
     sorelle = sorelle || InSorella(nomi.back());
     if (nomi.back().empty()) errore_ = EXDEV;
   }
+  if (errore_ == 0) errore_ = strato.CartellaNostra();
   if (errore_ != 0) return;
   // What an earlier save of this set left unfinished is put in order first.
   RiprendiSalvataggio(file_.front(), sorelle);
@@ -464,10 +501,9 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
       if (strato.SecondoNome(file_[i], copia)) {
         // Written in place, not through a temporary file: no marker names the copy yet, and a
         // temporary name would be longer than the longest name a save allows.
-        ec.clear();
-        fs::copy_file(file_[i], copia, fs::copy_options::overwrite_existing, ec);
-        if (!ec) ec = SincronizzaFile(copia);
+        ec = CopiaInPosto(strato, file_[i], copia);
         if (ec) errore_ = ec.value();
+        if (ec) fs::remove(copia, ec);
       }
       esisteva_[i] = errore_ == 0;
     }
@@ -562,7 +598,9 @@ void PulisciCartella(const fs::path& cartella, const std::vector<std::string>* e
   std::vector<std::string> tenute;
   for (const fs::path& m : marcatori)
     if (const auto voci = fs::exists(m, ec) ? LeggiMarcatore(m, sorelle) : std::nullopt)
-      for (const Voce& v : *voci) tenute.push_back(CopiaVoce(cartella, v.nome).filename().string());
+      for (const Voce& v : *voci)
+        for (const bool vecchio : {false, true})
+          tenute.push_back(CopiaVoce(cartella, v.nome, vecchio).filename().string());
   for (const fs::path& c : copie)
     if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
       fs::remove(c, ec);

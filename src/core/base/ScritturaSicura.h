@@ -82,6 +82,12 @@ class StratoFile {
                                    const std::filesystem::path& a) const;
   // A scratch file of no name; Errore() tells when it could not be made.
   virtual std::unique_ptr<FileAnonimo> ApriAnonimo() const;
+  // Gives the new file of a safe write (open descriptor) the usual mode 0644; 0 or the errno.
+  // A file system that keeps no modes refusing it is no failed save.
+  virtual int ApriAiLettori(int descrittore) const;
+  // 0 while this program may still change the folder it writes into (it holds its lock); else
+  // the errno that a save, or the repair of one, gets instead.
+  virtual int CartellaNostra() const { return 0; }
 };
 
 // The real disk.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/BloccoCartella.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
@@ -18,17 +19,12 @@ namespace {
 
 constexpr std::uintmax_t kMassimoFile = std::uintmax_t{2} << 30;
 
-std::string Minuscolo(std::string n) {
-  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-  return n;
-}
-
 // The entry of the folder named `nome` in any case; the name itself when there is none.
 fs::path Trova(const fs::path& cartella, const std::string& nome) {
   std::error_code ec;
   if (fs::exists(cartella / nome, ec)) return cartella / nome;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
-    if (Minuscolo(it->path().filename().string()) == nome) return it->path();
+    if (MinuscoloAscii(it->path().filename().string()) == nome) return it->path();
   return cartella / nome;
 }
 
@@ -62,7 +58,12 @@ void RiordinaUnita(const fs::path& cartella) {
 }  // namespace
 
 std::vector<VoceTrasferimento> ElencaFileUnita(const fs::path& cartella) {
-  RiordinaUnita(cartella);
+  // Another copy exporting there holds the medium: its save in progress is no leftover.
+  BloccoCartella blocco;
+  std::error_code ec;
+  if (fs::is_directory(cartella, ec) &&
+      blocco.Prendi(cartella, nullptr, false) == BloccoCartella::Esito::Preso)
+    RiordinaUnita(cartella);
   std::vector<std::pair<std::string, VoceTrasferimento>> voci;
   for (std::string& n : ElencaFilePercorso(cartella, ".sse"))
     voci.push_back({n + ".sse", {"Sistema", n}});
@@ -80,6 +81,10 @@ bool TrasferisciVoce(const Stato& s, const VoceTrasferimento& v, const fs::path&
   if (!NomeSicuro(v.nome)) return false;
   const bool sistema = v.tipo == "Sistema";
   if (!sistema && v.tipo != "Cruciverba") return false;
+  // The medium is held for the whole transfer, as the data folder is: no other copy lists,
+  // repairs or replaces its files meanwhile.
+  BloccoCartella blocco;
+  if (blocco.Prendi(cartella, nullptr, false) != BloccoCartella::Esito::Preso) return false;
   RiordinaUnita(cartella);
   const std::string locale = sistema ? "kvz/" : "andor/";
   std::vector<std::string> file{v.nome + (sistema ? ".sse" : ".sck")};

@@ -13,6 +13,7 @@
 #include "core/TestStato.h"
 #include "core/base/BloccoCartella.h"
 #include "core/base/CartellaDati.h"
+#include "core/base/ScritturaSicura.h"
 
 extern char** environ;
 
@@ -136,6 +137,115 @@ TEST(BloccoCartella, IlBloccoDiUnaCopiaMortaSiRiprende) {
   dopo.Continua();
   EXPECT_EQ(dopo.Fine(), 0);
   EXPECT_EQ(qui.Prendi(p.cartella.Percorso()), BloccoCartella::Esito::Preso);
+}
+
+// Whatever happens to the lock file's name while a copy runs, a second copy finds the folder
+// held; the first makes the file again at its next save, with its own words in it.
+TEST(BloccoCartella, IlBloccoTieneLaCartellaQualunqueNomeAbbiaIlFile) {
+  namespace fs = std::filesystem;
+  for (const char* caso : {"eliminato", "rinominato", "sostituito"}) {
+    SCOPED_TRACE(caso);
+    test::CartellaTemporanea dir;
+    const fs::path file = dir.Percorso() / kFileBlocco;
+    BloccoCartella prima;
+    ASSERT_EQ(prima.Prendi(dir.Percorso()), BloccoCartella::Esito::Preso);
+    if (std::string(caso) == "eliminato") fs::remove(file);
+    if (std::string(caso) == "rinominato") fs::rename(file, dir.Percorso() / "vecchio.blocco");
+    if (std::string(caso) == "sostituito") {
+      fs::remove(file);
+      std::ofstream(file) << "pid 1 su altrove\n";
+    }
+    BloccoCartella seconda;
+    EXPECT_EQ(seconda.Prendi(dir.Percorso()), BloccoCartella::Esito::Occupato);
+    EXPECT_TRUE(prima.Verifica());
+    std::string chi;
+    EXPECT_EQ(seconda.Prendi(dir.Percorso(), &chi), BloccoCartella::Esito::Occupato);
+    EXPECT_EQ(chi.rfind("pid " + std::to_string(::getpid()) + " su ", 0), 0u) << chi;
+  }
+}
+
+// A data folder put back from a backup while a copy runs is another folder: the running copy
+// takes it when it is free, and when a second copy got there first, neither its saves nor their
+// repair touch what the second one is saving.
+TEST(BloccoCartella, UnaCartellaRimessaDaUnaCopiaDiSicurezza) {
+  namespace fs = std::filesystem;
+  CartellaConCoppia p;
+  const fs::path radice = p.cartella.Percorso();
+  for (const bool altraPrima : {false, true}) {
+    SCOPED_TRACE(altraPrima);
+    BloccoCartella prima;
+    ASSERT_EQ(prima.Prendi(radice), BloccoCartella::Esito::Preso);
+    fs::remove_all(radice.string() + ".vecchia");
+    fs::rename(radice, radice.string() + ".vecchia");
+    fs::copy(radice.string() + ".vecchia", radice, fs::copy_options::recursive);
+    BloccoCartella seconda;
+    if (!altraPrima) {
+      EXPECT_TRUE(prima.Verifica());
+      EXPECT_EQ(seconda.Prendi(radice), BloccoCartella::Esito::Occupato);
+      EXPECT_TRUE(ScriviFileSicuro(prima.Strato(), radice / "kvz/p.cna", "vecchie colonne"));
+      continue;
+    }
+    ASSERT_EQ(seconda.Prendi(radice), BloccoCartella::Esito::Preso);
+    const fs::path cna = radice / "kvz/p.cna", sse = radice / "kvz/p.sse";
+    VersionePrecedente suo(seconda.Strato(), {cna, sse});
+    ASSERT_EQ(suo.Errore(), 0);
+    ASSERT_TRUE(ScriviFileSicuro(seconda.Strato(), cna, "nuove colonne"));
+    const auto durante = Tutto(radice);
+    EXPECT_FALSE(prima.Verifica());
+    EXPECT_FALSE(ScriviFileSicuro(prima.Strato(), sse, "altre impostazioni"));
+    {
+      VersionePrecedente mio(prima.Strato(), {cna, sse});
+      EXPECT_NE(mio.Errore(), 0);
+    }
+    EXPECT_EQ(Tutto(radice), durante);
+    ASSERT_TRUE(ScriviFileSicuro(seconda.Strato(), sse, "nuove impostazioni"));
+    EXPECT_TRUE(suo.Conferma());
+    EXPECT_EQ(p.Leggi("kvz/p.sse"), "nuove impostazioni");
+  }
+  fs::remove_all(radice.string() + ".vecchia");
+}
+
+// A root the program cannot write, with no lock file: the folder is locked all the same.
+TEST(BloccoCartella, UnaRadiceDiSolaLettura) {
+  namespace fs = std::filesystem;
+  test::CartellaTemporanea dir;
+  const fs::path radice = dir.Percorso() / "dati";
+  fs::create_directories(radice / "kvz");
+  fs::permissions(radice, fs::perms::owner_read | fs::perms::owner_exec);
+  BloccoCartella prima, seconda;
+  EXPECT_EQ(prima.Prendi(radice), BloccoCartella::Esito::Preso);
+  EXPECT_EQ(seconda.Prendi(radice), BloccoCartella::Esito::Occupato);
+  fs::permissions(radice, fs::perms::owner_all);
+}
+
+// A lock file that is no plain file of the user stops the start with words that name it and say
+// what to do; one the user cannot write is made again, so that a second copy names the live
+// holder and not a dead one.
+TEST(BloccoCartella, FileDiBloccoStrano) {
+  namespace fs = std::filesystem;
+  for (const char* caso : {"cartella", "collegamento", "sola lettura"}) {
+    SCOPED_TRACE(caso);
+    test::CartellaTemporanea dir;
+    const fs::path file = dir.Percorso() / kFileBlocco;
+    const std::string k(caso);
+    if (k == "cartella") fs::create_directory(file);
+    if (k == "collegamento") fs::create_symlink(dir.Percorso() / "altrove", file);
+    if (k == "sola lettura") {
+      std::ofstream(file) << "pid 999999 su morto\n";
+      fs::permissions(file, fs::perms::owner_read);
+    }
+    BloccoCartella prima, seconda;
+    std::string chi;
+    if (k != "sola lettura") {
+      EXPECT_EQ(prima.Prendi(dir.Percorso(), &chi), BloccoCartella::Esito::Errore);
+      EXPECT_NE(chi.find(file.string()), std::string::npos) << chi;
+      EXPECT_NE(chi.find("eliminarlo"), std::string::npos) << chi;
+      continue;
+    }
+    ASSERT_EQ(prima.Prendi(dir.Percorso()), BloccoCartella::Esito::Preso);
+    EXPECT_EQ(seconda.Prendi(dir.Percorso(), &chi), BloccoCartella::Esito::Occupato);
+    EXPECT_EQ(chi.rfind("pid " + std::to_string(::getpid()) + " su ", 0), 0u) << chi;
+  }
 }
 
 }  // namespace

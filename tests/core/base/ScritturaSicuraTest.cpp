@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/SalvataggioInterrotto.h"
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/ScritturaSicura.h"
@@ -122,6 +123,35 @@ TEST(ScritturaSicura, SuUnSupportoEsternoIlMarcatoreNonEsceDallaCartella) {
   RimuoviScrittureInterrotte(usb, {".cna", ".sse"});
   EXPECT_TRUE(std::filesystem::exists(altra / "tesi.doc"));
   EXPECT_TRUE(std::filesystem::exists(usb / ".salvataggio.0123456789abcdef"));
+}
+
+// The kept copy of a sibling folder's file has a name FAT takes; one an earlier version named with
+// a ':' still brings its old file back after a kill, and goes once the set is whole.
+TEST(ScritturaSicura, CopiaDellaCartellaSorellaConNomeFatEVecchioNomeRipreso) {
+  test::StatoDiProva p(test::StatoDiProva::Forniti::No);
+  const auto garv = p.s.dati.Percorso("garv"), kvz = p.s.dati.Percorso("kvz");
+  p.Scrivi("garv/archivio.cna", "vecchio archivio");
+  p.Scrivi("kvz/archivio.cna", "vecchie colonne");
+  p.Scrivi("garv/.kvz:altro.cna.prima", "avanzo di una versione precedente");
+  const auto marcatore =
+      test::MarcatoreDiUnSalvataggioUcciso({garv / "archivio.cna", kvz / "archivio.cna"}, [&] {
+        ScriviFileSicuro(StratoDisco(), garv / "archivio.cna", "nuovo archivio");
+        ScriviFileSicuro(StratoDisco(), kvz / "archivio.cna", "nuove colonne");
+      });
+  ASSERT_FALSE(marcatore.empty());
+  std::vector<std::filesystem::path> copie;
+  for (const auto& e : std::filesystem::directory_iterator(garv))
+    if (e.path().filename().string().rfind(".kvz", 0) == 0 &&
+        e.path().filename() != ".kvz:altro.cna.prima")
+      copie.push_back(e.path());
+  ASSERT_EQ(copie.size(), 1u);
+  EXPECT_TRUE(test::StratoFat::NomeAccettato(copie[0])) << copie[0];
+  std::filesystem::rename(copie[0], garv / ".kvz:archivio.cna.prima");
+  RimuoviScrittureInterrotte(garv);
+  EXPECT_EQ(p.Leggi("garv/archivio.cna"), "vecchio archivio");
+  EXPECT_EQ(p.Leggi("kvz/archivio.cna"), "vecchie colonne");
+  for (const auto& e : std::filesystem::directory_iterator(garv))
+    EXPECT_EQ(e.path().filename(), "archivio.cna");
 }
 
 // A folder without hard links (a FAT medium): the old files are kept as copies, a name of the

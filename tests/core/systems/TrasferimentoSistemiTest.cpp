@@ -6,6 +6,8 @@
 #include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/base/BloccoCartella.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/systems/TrasferimentoSistemi.h"
 
 namespace zef {
@@ -100,6 +102,29 @@ TEST(TrasferimentoSistemi, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
       EXPECT_EQ(Leggi(a / "mio.cna"), nuovo + "colonne") << esporta << " " << guasto;
     });
   }
+}
+
+// While another copy exports to the medium it holds it: listing the medium leaves that export's
+// half-saved pair alone, a second transfer there is refused, and the export ends whole.
+TEST(TrasferimentoSistemi, UnaltraCopiaTieneLUnitaPerTuttoIlTrasferimento) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea u;
+  DueCoppie(p, u);
+  BloccoCartella altra;
+  ASSERT_EQ(altra.Prendi(u.Percorso(), nullptr, false), BloccoCartella::Esito::Preso);
+  const auto cna = u.Percorso() / "mio.cna", sse = u.Percorso() / "mio.sse";
+  VersionePrecedente esportazione(StratoDisco(), {cna, sse});
+  ASSERT_EQ(esportazione.Errore(), 0);
+  ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), cna, "colonne esportate"));
+  EXPECT_EQ(ElencaFileUnita(u.Percorso()).size(), 1u);
+  EXPECT_FALSE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), true));
+  EXPECT_FALSE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), false));
+  EXPECT_EQ(Leggi(cna), "colonne esportate");
+  EXPECT_EQ(p.Leggi("kvz/mio.cna"), "colonne");
+  ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), sse, "impostazioni esportate"));
+  EXPECT_TRUE(esportazione.Conferma());
+  EXPECT_EQ(Leggi(cna), "colonne esportate");
+  EXPECT_EQ(Leggi(sse), "impostazioni esportate");
 }
 
 // An import killed at any point of its writes leaves the old system or the imported one.

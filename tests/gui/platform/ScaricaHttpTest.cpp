@@ -5,6 +5,7 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <string_view>
 
 #include "gui/ServerHttpProva.h"
 #include "gui/platform/ScaricaHttp.h"
@@ -114,21 +115,26 @@ QByteArray Gzip(const QByteArray& dati) {
 }
 
 // With the program's own time limits, a body past the size limit (also one that only grows past
-// it once decompressed) and a server that sends a byte every two seconds end at the limit that
-// stops them, not at a time-out of Qt's: the watchdog, far beyond both, never finds them running.
+// it once decompressed, and one so large that Qt's own limit on decompressed bodies stops it
+// first) and a server that sends a byte every two seconds end at the limit that stops them, not
+// at a time-out of Qt's: the watchdog, far beyond both, never finds them running.
 TEST(ScaricaHttp, LimitiDiDimensioneEDurataFermanoSubito) {
   struct Caso {
     const char* percorso;
     int errore;
     int durataMs;
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {"/gzip", 299, 60000}, {"/infinito", 299, 60000}, {"/goccia2s", 4, 3000}}) {
+  const QByteArray piccolo = Gzip(QByteArray((9 << 20), 'a'));
+  const QByteArray grande = Gzip(QByteArray(qsizetype{300} << 20, 'a'));
+  for (const Caso& k : std::initializer_list<Caso>{{"/gzip", 299, 60000},
+                                                   {"/gzipgrande", 299, 60000},
+                                                   {"/infinito", 299, 60000},
+                                                   {"/goccia2s", 4, 3000}}) {
     qint64 inviati = 0;
     test::ServerHttpProva server;
-    const QByteArray compresso = Gzip(QByteArray((9 << 20), 'a'));
+    const QByteArray& compresso = k.percorso == std::string_view("/gzipgrande") ? grande : piccolo;
     server.altraRisposta = [&](QTcpSocket* c, const QString& percorso) {
-      if (percorso == QLatin1String("/gzip")) {
+      if (percorso.startsWith(QLatin1String("/gzip"))) {
         c->write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
                  QByteArray::number(compresso.size()) + "\r\n\r\n" + compresso);
         return true;
