@@ -70,6 +70,14 @@ std::optional<QByteArray> ScaricaHttp::Scarica(const QString& indirizzo, int* er
     const qint64 dichiarati = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
     if (ok && dichiarati > massimoByte) oltre();
   });
+  // Qt's own limit on a decompressed body (its 299) is a size limit too; its reply would finish
+  // only at the transfer time-out.
+  connect(r, &QNetworkReply::errorOccurred, this, [&](QNetworkReply::NetworkError e) {
+    if (e == QNetworkReply::UnknownContentError && !troppo) {
+      troppo = true;
+      attesa.quit();
+    }
+  });
   connect(r, &QNetworkReply::readyRead, this, leggi);
   connect(r, &QNetworkReply::downloadProgress, this,
           [this](qint64 ricevuti, qint64 totale) { emit Avanzamento(ricevuti, totale); });
