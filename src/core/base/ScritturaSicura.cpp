@@ -334,7 +334,7 @@ fs::path CopiaVoce(const fs::path& cartella, const std::string& nome, bool vecch
 
 // The kept copy on disk: today's name, else the one a save of an earlier version left.
 fs::path CopiaTenuta(const fs::path& cartella, const std::string& nome) {
-  const fs::path copia = CopiaVoce(cartella, nome);
+  fs::path copia = CopiaVoce(cartella, nome);
   std::error_code ec;
   if (!InSorella(nome) || fs::exists(copia, ec)) return copia;
   const fs::path vecchia = CopiaVoce(cartella, nome, true);
