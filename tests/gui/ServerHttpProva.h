@@ -2,6 +2,9 @@
 // A local HTTP server for the download tests (no network): answers GET of each path with a body,
 // or with 404, or as the test itself answers it; every request is counted. It runs in the test's
 // own event loop.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
@@ -53,5 +56,20 @@ class ServerHttpProva : public QTcpServer {
   }
   QMap<QTcpSocket*, QByteArray> letti_;
 };
+
+// The bytes gzip-encoded, as a server sends a compressed body.
+inline QByteArray Gzip(const QByteArray& dati) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  QByteArray uscita(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(dati.size()))), 0);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dati.data()));
+  z.avail_in = static_cast<uInt>(dati.size());
+  z.next_out = reinterpret_cast<Bytef*>(uscita.data());
+  z.avail_out = static_cast<uInt>(uscita.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  uscita.resize(static_cast<qsizetype>(z.total_out));
+  deflateEnd(&z);
+  return uscita;
+}
 
 }  // namespace zef::test

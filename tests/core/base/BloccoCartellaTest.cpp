@@ -208,6 +208,7 @@ TEST(BloccoCartella, UnaCartellaRimessaDaUnaCopiaDiSicurezza) {
 // A root the program cannot write, with no lock file: the folder is locked all the same.
 TEST(BloccoCartella, UnaRadiceDiSolaLettura) {
   namespace fs = std::filesystem;
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes in a read-only folder";
   test::CartellaTemporanea dir;
   const fs::path radice = dir.Percorso() / "dati";
   fs::create_directories(radice / "kvz");
@@ -223,13 +224,18 @@ TEST(BloccoCartella, UnaRadiceDiSolaLettura) {
 // holder and not a dead one.
 TEST(BloccoCartella, FileDiBloccoStrano) {
   namespace fs = std::filesystem;
-  for (const char* caso : {"cartella", "collegamento", "sola lettura"}) {
+  for (const char* caso : {"cartella", "collegamento", "altro utente", "sola lettura"}) {
     SCOPED_TRACE(caso);
     test::CartellaTemporanea dir;
     const fs::path file = dir.Percorso() / kFileBlocco;
     const std::string k(caso);
     if (k == "cartella") fs::create_directory(file);
     if (k == "collegamento") fs::create_symlink(dir.Percorso() / "altrove", file);
+    if (k == "altro utente") {
+      std::ofstream(file) << "x";
+      // Only root can give a file away.
+      if (::chown(file.c_str(), 65534, 65534) != 0) continue;
+    }
     if (k == "sola lettura") {
       std::ofstream(file) << "pid 999999 su morto\n";
       fs::permissions(file, fs::perms::owner_read);

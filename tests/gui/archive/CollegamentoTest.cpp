@@ -120,7 +120,8 @@ TEST(Collegamento, ScaricamentiFallitiOGuastiNonToccanoLArchivio) {
   }
 }
 
-// A file past the size limit is asked for once, not again; a server that trickles its answers
+// A file past the size limit (also one so large once decompressed that Qt's own limit stops it)
+// is asked for once, not again; a server that trickles its answers
 // gets the command's time limit for both texts together: once it is spent nothing more is asked.
 TEST(Collegamento, UnLimiteRaggiuntoNonSiRiprova) {
   struct Caso {
@@ -128,10 +129,12 @@ TEST(Collegamento, UnLimiteRaggiuntoNonSiRiprova) {
     int richieste;
     std::string errore;
   };
-  for (const Caso& k :
-       std::initializer_list<Caso>{{"troppo grande", 2, "299"}, {"a goccia", 1, "4"}}) {
+  const QByteArray enorme = test::Gzip(QByteArray(qsizetype{300} << 20, 'a'));
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"troppo grande", 2, "299"}, {"gzip enorme", 2, "299"}, {"a goccia", 1, "4"}}) {
     Prova t;
     const bool goccia = std::string(k.nome) == "a goccia";
+    const bool gzip = std::string(k.nome) == "gzip enorme";
     t.server.altraRisposta = [&](QTcpSocket* c, const QString& percorso) {
       if (goccia) {
         c->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
@@ -141,6 +144,11 @@ TEST(Collegamento, UnLimiteRaggiuntoNonSiRiprova) {
         return true;
       }
       if (percorso != QLatin1String("/archivi/zefiranto/archivio.txt")) return false;
+      if (gzip) {
+        c->write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                 QByteArray::number(enorme.size()) + "\r\n\r\n" + enorme);
+        return true;
+      }
       c->write("HTTP/1.1 200 OK\r\nContent-Length: 20000000\r\nConnection: close\r\n\r\n");
       c->write(QByteArray(1 << 20, 'x'));
       return true;

@@ -1,7 +1,6 @@
 // The download against a local server that misbehaves in every way a server can: an endless
 // body, a huge declared length, a trickle, a stall, a redirect loop, garbage; and a good archive.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -99,21 +98,6 @@ TEST(ScaricaHttp, ServerOstiliFermatiEArchivioIntero) {
   }
 }
 
-// The bytes gzip-encoded, as a server sends a compressed body.
-QByteArray Gzip(const QByteArray& dati) {
-  z_stream z{};
-  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
-  QByteArray uscita(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(dati.size()))), 0);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dati.data()));
-  z.avail_in = static_cast<uInt>(dati.size());
-  z.next_out = reinterpret_cast<Bytef*>(uscita.data());
-  z.avail_out = static_cast<uInt>(uscita.size());
-  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-  uscita.resize(static_cast<qsizetype>(z.total_out));
-  deflateEnd(&z);
-  return uscita;
-}
-
 // With the program's own time limits, a body past the size limit (also one that only grows past
 // it once decompressed, and one so large that Qt's own limit on decompressed bodies stops it
 // first) and a server that sends a byte every two seconds end at the limit that stops them, not
@@ -124,8 +108,8 @@ TEST(ScaricaHttp, LimitiDiDimensioneEDurataFermanoSubito) {
     int errore;
     int durataMs;
   };
-  const QByteArray piccolo = Gzip(QByteArray((9 << 20), 'a'));
-  const QByteArray grande = Gzip(QByteArray(qsizetype{300} << 20, 'a'));
+  const QByteArray piccolo = test::Gzip(QByteArray((9 << 20), 'a'));
+  const QByteArray grande = test::Gzip(QByteArray(qsizetype{300} << 20, 'a'));
   for (const Caso& k : std::initializer_list<Caso>{{"/gzip", 299, 60000},
                                                    {"/gzipgrande", 299, 60000},
                                                    {"/infinito", 299, 60000},
