@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -177,6 +178,7 @@ BloccoCartella::Esito BloccoCartella::Prendi(const std::filesystem::path& radice
 }
 
 bool BloccoCartella::Verifica() const {
+  const std::lock_guard<std::mutex> uno(verifica_);
   if (cartella_ < 0) return false;
   struct stat ora {
   }, nostra{};

@@ -5,6 +5,7 @@
 // it (and that older copies lock); the system releases both when the process ends.
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "core/base/ScritturaSicura.h"
@@ -38,6 +39,8 @@ class BloccoCartella {
   class StratoBloccato;
   std::filesystem::path radice_;
   bool conFile_ = true;
+  // Saves of several threads may check at once.
+  mutable std::mutex verifica_;
   mutable int cartella_ = -1;
   mutable int file_ = -1;
   std::unique_ptr<StratoBloccato> strato_;

@@ -295,7 +295,7 @@ TEST(CartellaDati, DatiFornitiCercatiNellOrdine) {
   };
   for (const Caso& c : casi) {
     test::CartellaTemporanea radice;
-    const fs::path r = radice.Percorso();
+    const fs::path& r = radice.Percorso();
     fs::create_directories(r / "bin");
     fs::create_directories(r / "x3" / "zefiranto");
     for (const std::string& d : c.cartelle) fs::create_directories(r / d / "utente");
