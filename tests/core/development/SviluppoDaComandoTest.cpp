@@ -8,9 +8,11 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/development/SviluppoDaComando.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "core/systems/CaricaSistema.h"
 
 namespace zef {
 namespace {
@@ -295,6 +297,33 @@ TEST(SviluppaDaComando, ImpostazioneSviluppaSoloSeConfermataColCalcoloImmediato)
     EXPECT_EQ(b.sviluppi, c.sviluppa ? 1 : 0);
     EXPECT_TRUE(b.s.calcolo.Frame1Abilitato);
   }
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+// "Solo Calcolo" on a saved system counts the columns and keeps none: saving afterwards leaves
+// the columns file as it was, where an empty one would take the saved columns away.
+TEST(SviluppaDaComando, SoloCalcoloLasciaIlFileDelleColonne) {
+  test::StatoDiProva p;
+  PreparaStatoIniziale(p.s);
+  p.s.colonne.Dimensiona(1000);
+  AvanzamentoMuto av;
+  for (int n : {3, 7, 11, 19, 24, 33, 38, 45}) p.s.pronostico.StatoNumeri[n] = 1;
+  AvviaSviluppo(p.s, av);
+  p.s.opzioni.SalvaColonne = 1;
+  p.s.esecuzione.NomeSistema = "mio";
+  ASSERT_TRUE(SalvaSistema(p.s, av));
+  const std::string cna = p.Leggi("kvz/mio.cna");
+  ASSERT_FALSE(cna.empty());
+  EXPECT_EQ(SviluppaDaComando(p.s, av, OrigineSviluppo::SoloCalcolo), EsitoSviluppo::Eseguito);
+  EXPECT_EQ(p.s.colonne.ColonneCondizionate, 28);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  EXPECT_TRUE(SalvaSistema(p.s, av));
+  EXPECT_EQ(p.Leggi("kvz/mio.cna"), cna);
 }
 
 }  // namespace
