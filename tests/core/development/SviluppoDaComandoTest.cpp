@@ -77,7 +77,7 @@ TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
   for (const Caso& c :
        std::initializer_list<Caso>{{OrigineSviluppo::Pronostico, 1, true, false, true},
                                    {OrigineSviluppo::Menu, 0, true, false, false},
-                                   {OrigineSviluppo::Barra, 2, false, false, true},
+                                   {OrigineSviluppo::Barra, 2, true, false, true},
                                    {OrigineSviluppo::SoloCalcolo, 1, false, true, false}}) {
     SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.origine) << ", " << c.modo);
     Banco b;
@@ -322,7 +322,11 @@ TEST(SviluppaDaComando, SoloCalcoloLasciaIlFileDelleColonne) {
   EXPECT_EQ(SviluppaDaComando(p.s, av, OrigineSviluppo::SoloCalcolo), EsitoSviluppo::Eseguito);
   EXPECT_EQ(p.s.colonne.ColonneCondizionate, 28);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  // The file keeps its columns; saving the counts alone over it is asked first.
+  p.avvisi.risposte.push_back(1);
   EXPECT_TRUE(SalvaSistema(p.s, av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[1], "ora non ci sono colonne in memoria,");
   EXPECT_EQ(p.Leggi("kvz/mio.cna"), cna);
 }
 
