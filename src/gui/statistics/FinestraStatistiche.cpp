@@ -138,9 +138,10 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
       auto* it = new QTableWidgetItem(QString::fromStdString(t));
       it->setTextAlignment(Qt::AlignCenter);
       // "Rit.Max" counts only the runs an appearance closed: a current delay beyond it is shown
-      // as the longest one yet, in bold with a word on it.
-      if (colonnaCiclo >= 2 && c == colonnaCiclo - 2 &&
+      // as the longest one yet, in bold with a word on it (an item never out shows "Usciti" 0).
+      if (colonnaCiclo >= 4 && c == colonnaCiclo - 2 &&
           static_cast<int>(riga.size()) > colonnaCiclo - 1 &&
+          ValoreIniziale(riga[static_cast<std::size_t>(colonnaCiclo - 4)]) > 0 &&
           ValoreIniziale(t) > ValoreIniziale(riga[static_cast<std::size_t>(colonnaCiclo - 1)])) {
         QFont f = it->font();
         f.setBold(true);

@@ -291,7 +291,8 @@ TEST(Statistiche, AmbiETerni) {
             QStringLiteral("Ritardo in corso oltre il Rit.Max: il piu lungo finora"));
   bool semplice = false;
   for (int r = 0; r < g->rowCount(); ++r)
-    if (g->item(r, 3)->text().toInt() <= g->item(r, 4)->text().toInt()) {
+    if (g->item(r, 1)->text().toInt() == 0 ||
+        g->item(r, 3)->text().toInt() <= g->item(r, 4)->text().toInt()) {
       semplice = true;
       EXPECT_FALSE(g->item(r, 3)->font().bold()) << r;
       EXPECT_TRUE(g->item(r, 3)->toolTip().isEmpty()) << r;
