@@ -29,6 +29,7 @@
 #include "core/shell/NomeSistema.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/Controlli.h"
 #include "gui/ServerHttpProva.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -95,41 +96,28 @@ std::string Differenze(const Fotografia& prima, const Fotografia& dopo) {
 // open. Remembers the windows that Escape alone did not close.
 class Chiusore {
  public:
-  explicit Chiusore(const QSet<QWidget*>& prima) : prima_(prima) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Guarda(); });
-    timer_.start(5);
-  }
+  explicit Chiusore(const QSet<QWidget*>& prima)
+      : osserva_(prima, [this](QWidget& w, int tick) { Guarda(w, tick); }) {}
   std::set<std::string> nonChiuseDaEsc;
 
  private:
-  void Guarda() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible() || prima_.contains(w)) return;
-    if (w != ultima_) {
-      ultima_ = w;
-      tick_ = 0;
-      return;
-    }
-    ++tick_;
-    if (tick_ == 2) {
+  void Guarda(QWidget& w, int tick) {
+    if (tick == 2) {
       QWidget* bersaglio = QApplication::focusWidget();
-      if (!bersaglio || bersaglio->window() != w) bersaglio = w;
+      if (!bersaglio || bersaglio->window() != &w) bersaglio = &w;
       QKeyEvent giu(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QKeyEvent su(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
       QApplication::sendEvent(bersaglio, &giu);
       QApplication::sendEvent(bersaglio, &su);
-    } else if (tick_ == 6) {
-      nonChiuseDaEsc.insert(std::string(w->metaObject()->className()) + " \"" +
-                            w->windowTitle().toStdString() + "\"");
-      w->close();
-    } else if (tick_ > 20) {
-      w->hide();
+    } else if (tick == 6) {
+      nonChiuseDaEsc.insert(std::string(w.metaObject()->className()) + " \"" +
+                            w.windowTitle().toStdString() + "\"");
+      w.close();
+    } else if (tick > 20) {
+      w.hide();
     }
   }
-  QSet<QWidget*> prima_;
-  QTimer timer_;
-  QPointer<QWidget> ultima_;
-  int tick_ = 0;
+  OsservaModali osserva_;
 };
 
 QSet<QWidget*> Aperte(KVZZefiranto& m) {
