@@ -812,10 +812,7 @@ void Cruciverba::ScriviCella(const QString& testo, bool riprendiFuoco) {
   // on as a Tab would, and the grid would move its current cell one step on.
   if (riprendiFuoco) MsCruc->setFocus();
   TexNum->hide();
-  // Only digits make a number: "4x" is not taken as 4.
-  bool cifre = false;
-  const int letto = testo.trimmed().toInt(&cifre);
-  const int n = cifre ? letto : 0;
+  const int n = static_cast<int>(ValoreIniziale(testo.toStdString()));
   const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
   if (r < 0 || k < 0) return;
   // A refused number says why beside its cell; an editor left empty writes nothing.

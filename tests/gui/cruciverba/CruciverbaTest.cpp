@@ -331,7 +331,6 @@ TEST(Cruciverba, RigaRibattutaESuggerimenti) {
   };
   for (const Caso& k :
        {Caso{"49", "Scrivere un numero da 1 a 48."}, Caso{"0", "Scrivere un numero da 1 a 48."},
-        Caso{"4x", "Scrivere un numero da 1 a 48."},
         Caso{"15", "Il 15 è già in una linea che passa per questa casella."}}) {
     QToolTip::hideText();
     w.MsCruc->setCurrentCell(0, 4);

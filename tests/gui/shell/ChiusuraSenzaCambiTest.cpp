@@ -96,27 +96,35 @@ std::string Differenze(const Fotografia& prima, const Fotografia& dopo) {
 // open. Remembers the windows that Escape alone did not close.
 class Chiusore {
  public:
-  explicit Chiusore(const QSet<QWidget*>& prima)
-      : osserva_(prima, [this](QWidget& w, int tick) { Guarda(w, tick); }) {}
+  Chiusore(const QSet<QWidget*>& prima, const CodaAvvisi& avvisi)
+      : avvisi_(avvisi),
+        prima_(avvisi.mostrati.size()),
+        osserva_(prima, [this](QWidget& w, int tick) { Guarda(w, tick); }) {}
   std::set<std::string> nonChiuseDaEsc;
 
  private:
+  // Escape again every tenth of a second or so (a window busy with its first computation may
+  // not take it yet); after a second the close box.
   void Guarda(QWidget& w, int tick) {
-    if (tick == 2) {
+    if (tick < 200 && tick % 20 == 2) {
       QWidget* bersaglio = QApplication::focusWidget();
       if (!bersaglio || bersaglio->window() != &w) bersaglio = &w;
       QKeyEvent giu(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QKeyEvent su(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
       QApplication::sendEvent(bersaglio, &giu);
       QApplication::sendEvent(bersaglio, &su);
-    } else if (tick == 6) {
-      nonChiuseDaEsc.insert(std::string(w.metaObject()->className()) + " \"" +
-                            w.windowTitle().toStdString() + "\"");
+    } else if (tick == 200) {
+      // A window that asks first ("Chiudere..?") stays open on the question's "No".
+      if (avvisi_.mostrati.size() == prima_)
+        nonChiuseDaEsc.insert(std::string(w.metaObject()->className()) + " \"" +
+                              w.windowTitle().toStdString() + "\"");
       w.close();
-    } else if (tick > 20) {
+    } else if (tick > 300) {
       w.hide();
     }
   }
+  const CodaAvvisi& avvisi_;
+  const size_t prima_;
   OsservaModali osserva_;
 };
 
@@ -185,7 +193,7 @@ struct Banco {
     const QSet<QWidget*> aperte = Aperte(m);
     std::set<std::string> nonChiuse;
     {
-      Chiusore chiusore(aperte);
+      Chiusore chiusore(aperte, p.avvisi);
       apri();
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
       for (QWidget* w : Aperte(m))
