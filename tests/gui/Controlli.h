@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTableWidget>
 #include <QTimer>
@@ -78,5 +80,33 @@ inline std::shared_ptr<std::vector<PassoModale>> RispondiModali(std::vector<Pass
   t->start(5);
   return resto;
 }
+
+// Watches, while a step runs, the modal windows that were not open before it: every few
+// milliseconds the one on top is handed to `tocco` with the count of ticks it has stayed on top
+// (1 on the tick after it came, so that it has taken its place and laid out).
+class OsservaModali {
+ public:
+  OsservaModali(QSet<QWidget*> prima, std::function<void(QWidget&, int)> tocco)
+      : prima_(std::move(prima)), tocco_(std::move(tocco)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || !w->isVisible() || prima_.contains(w)) return;
+      if (w != ultima_) {
+        ultima_ = w;
+        tick_ = 0;
+        return;
+      }
+      tocco_(*w, ++tick_);
+    });
+    timer_.start(5);
+  }
+
+ private:
+  QSet<QWidget*> prima_;
+  std::function<void(QWidget&, int)> tocco_;
+  QTimer timer_;
+  QPointer<QWidget> ultima_;
+  int tick_ = 0;
+};
 
 }  // namespace zef::test

@@ -69,15 +69,16 @@ AnalisiCombinazione AnalizzaCombinazione(const std::vector<Estrazione>& estrazio
     u.estrazione = j;
     u.data = e.data;
     u.colonna = RigaArchivio(e).substr(0, 17);
-    u.ritardo = gap;
+    // The draws without it before this one: the delay of every statistics window.
+    u.ritardo = gap - 1;
     a.uscite.push_back(std::move(u));
     linee.push_back(j);
     gap = 0;
   }
-  // Here an out's delay counts its own draw too: one more than the statistics' longest run.
+  // The longest run of draws without it that an out ended, as every statistics window has it.
   const MisureStatistiche m = Misure(T, linee);
   a.ritardo = m.Ritardo;
-  a.ritardoMax = m.Usciti > 0 ? m.RitardoMassimo + 1 : 0;
+  a.ritardoMax = m.RitardoMassimo;
   a.frequenza = Decimale(m.Frequenza);
   a.ciclo = Decimale(m.Ciclo);
   for (const UscitaCombinazione& u : a.uscite) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "core/archive/Archivio.h"
 #include "core/base/CartellaDati.h"
@@ -631,7 +632,11 @@ std::string DataEstrazione(const ArchivioSpoglio& a) {
   return a.UltimeEstrazioni[a.PosizioneArchivio - 1].substr(19, 10);
 }
 
-bool SegnaEstrazioneArchivio(Stato& s, const ArchivioSpoglio& a) {
+namespace {
+
+// The marks of the shown draw: its six numbers 1, its bonus number 2; none when a field is out
+// of range.
+std::optional<std::array<std::uint8_t, 91>> MarcheEstrazione(const ArchivioSpoglio& a) {
   std::string riga(29, ' ');
   if (a.PosizioneArchivio >= 1 && a.PosizioneArchivio <= a.Totale())
     riga = a.UltimeEstrazioni[a.PosizioneArchivio - 1];
@@ -647,14 +652,30 @@ bool SegnaEstrazioneArchivio(Stato& s, const ArchivioSpoglio& a) {
       v = v * 10 + (ch - '0');
     }
     campi[i] = numero ? v : 0;  // a field that is not a number counts as 0
-    // Fields are checked before any mark changes.
-    if (campi[i] < 0 || campi[i] > 90) return false;
+    if (campi[i] < 0 || campi[i] > 90) return std::nullopt;
   }
-  auto& m = s.spoglio.NumeriEstratti;
-  m.fill(0);
+  std::array<std::uint8_t, 91> m{};
   for (int i = 0; i < 6; ++i)
-    if (campi[i] > 0) m[campi[i]] = 1;
-  if (campi[6] > 0) m[campi[6]] = 2;
+    if (campi[i] > 0) m[static_cast<std::size_t>(campi[i])] = 1;
+  if (campi[6] > 0) m[static_cast<std::size_t>(campi[6])] = 2;
+  return m;
+}
+
+}  // namespace
+
+bool SegnaEstrazioneArchivio(Stato& s, const ArchivioSpoglio& a) {
+  // Fields are checked before any mark changes.
+  const auto m = MarcheEstrazione(a);
+  if (!m) return false;
+  std::copy(m->begin(), m->end(), s.spoglio.NumeriEstratti.begin());
+  return true;
+}
+
+bool EstrattiDellEstrazione(const Stato& s, const ArchivioSpoglio& a) {
+  const auto m = MarcheEstrazione(a);
+  if (!m || a.Totale() == 0) return false;
+  for (std::size_t n = 1; n < m->size() && n < s.spoglio.NumeriEstratti.size(); ++n)
+    if (((*m)[n] == 1) != (s.spoglio.NumeriEstratti[n] == 1)) return false;
   return true;
 }
 

@@ -94,5 +94,7 @@ bool MuoviArchivio(ArchivioSpoglio& a, int indice);
 // range.
 bool SegnaEstrazioneArchivio(Stato& s, const ArchivioSpoglio& a);
 std::string DataEstrazione(const ArchivioSpoglio& a);
+// The drawn numbers of the column in play are those of the shown draw (the bonus number aside).
+bool EstrattiDellEstrazione(const Stato& s, const ArchivioSpoglio& a);
 
 }  // namespace zef

@@ -323,6 +323,18 @@ ColonneCruciverba RicontaColonneSchema(Stato& s) {
   return r;
 }
 
+PrimaDelCruciverba RicordaPrimaDelCruciverba(const Stato& s) {
+  return {s.pronostico.StatoNumeri, s.stampa.QuoteSistema, s.esecuzione.CostoSistema};
+}
+
+void ChiudiCruciverba(Stato& s, const PrimaDelCruciverba& prima, bool sviluppato) {
+  s.pronostico.StatoNumeri = prima.StatoNumeri;
+  s.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+  s.stampa.QuoteSistema = prima.QuoteSistema;
+  if (!sviluppato) s.esecuzione.CostoSistema = prima.CostoSistema;
+  s.notifiche.Segnala(CambioPronostico | CambioTesti);
+}
+
 bool VerificaCapacitaSchema(Stato& s) {
   if (s.cruciverba.ColonneSchema <= s.colonne.CapacitaColonne) return true;
   Avviso a;

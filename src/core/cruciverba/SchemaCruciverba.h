@@ -91,6 +91,16 @@ ColonneCruciverba ContaColonneSchema(const StatoCruciverba& c);
 // Recounts ColonneSchema; the cost goes to CostoSistema.
 // Does nothing while the mode is 0 (a computer fill runs).
 ColonneCruciverba RicontaColonneSchema(Stato& s);
+// What the crossword window keeps of the system in use when it opens.
+struct PrimaDelCruciverba {
+  std::array<std::uint8_t, 91> StatoNumeri{};
+  std::int32_t QuoteSistema = 0;
+  std::string CostoSistema;  // the scheme's counts show their cost in its place
+};
+PrimaDelCruciverba RicordaPrimaDelCruciverba(const Stato& s);
+// The crossword window closes: the forecast and the shares as they were when it opened, and the
+// cost too when the window developed nothing of its own (the system in use is still there).
+void ChiudiCruciverba(Stato& s, const PrimaDelCruciverba& prima, bool sviluppato);
 // The capacity check before a development: false after the notice "Memoria Insufficiente:" when
 // the scheme has more columns than the matrix holds.
 bool VerificaCapacitaSchema(Stato& s);

@@ -152,6 +152,8 @@ EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
         s.comandi.CondizioniSistemaAbilitato = true;
       }
       if (NumeriGiocati(s) < 6) {
+        // The toolbar's develop key says why nothing happens, as the menu entry does.
+        if (!solo) AvvisoPochiNumeri(s);
         esito = EsitoSviluppo::PochiNumeri;
       } else {
         Esegui(s, av, sviluppa, true);

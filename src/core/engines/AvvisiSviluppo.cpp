@@ -156,7 +156,8 @@ void MostraFineSviluppo(Stato& s) {
     sch.Labba[2] = "0";
     return;
   }
-  ese.ColonneCaricate = true;
+  // A run that only counts keeps no column: a save must not write an empty columns file.
+  ese.ColonneCaricate = ese.ComandoInCorso == 0;
   ese.ModificheNonSalvate = 1;
   sch.Labba[4] = Segno(d.ColonneCondizionate);
   sch.Labba[3] = Segno(d.ColonneRidotte);

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
 #include "core/development/RidottiImmediati.h"
 #include "core/engines/ControlliRidotto.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
+#include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
 
 namespace zef {
@@ -251,7 +254,8 @@ std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::strin
   std::vector<Colonna6> colonne;
   if (!CercaColonneRidotto(s, codice.substr(0, 13), colonne) || colonne.empty()) return 0;
   if (!AzzeraSistema(s) || !CaricaColonneRidotto(s, colonne)) return 0;
-  s.notifiche.Segnala(CambioColonne);
+  CalcolaCostoSistema(s, static_cast<std::int64_t>(colonne.size()));
+  s.notifiche.Segnala(CambioColonne | CambioTesti);
   return static_cast<std::int32_t>(colonne.size());
 }
 
@@ -272,11 +276,23 @@ void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colon
             s.sviluppo.DifferenzaColonne});
 }
 
-void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse) {
+bool SistemaComeSalvato(const Stato& s) {
+  const std::string& nome = s.esecuzione.NomeSistema;
+  std::error_code ec;
+  return s.colonne.ColonneInMemoria > 0 && s.esecuzione.ModificheNonSalvate == 0 &&
+         !s.esecuzione.ColonneNonSalvate && NomeSicuro(nome) &&
+         std::filesystem::is_regular_file(s.dati.Percorso("kvz/" + nome + ".sse"), ec);
+}
+
+void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse,
+                    bool caricato, bool riapri, Avanzamento& av) {
+  Raccolta raccolta(s.notifiche);
   for (int n = 1; n <= s.gioco.NumeriGioco && n <= 90; ++n)
     s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = pronostico[static_cast<std::size_t>(n)];
   s.pronostico.NumeroFisse = fisse;
-  AzzeraSistema(s);
+  if (caricato && AzzeraSistema(s) && riapri && s.sviluppo.ModoRielaborazione == 0 &&
+      LeggiSistema(s, av))
+    s.esecuzione.ModificheNonSalvate = 0;
   s.notifiche.Segnala(CambioTutto);
 }
 

@@ -16,6 +16,7 @@
 namespace zef {
 
 struct Stato;
+class Avanzamento;
 
 inline constexpr int kCellePiramide = 81;
 inline constexpr std::uint32_t kColoreFuori = 0xF7F7F7;  // a cell outside the shape
@@ -102,9 +103,14 @@ void StampaSistemaPiramide(const Stato& s, const std::string& nome, std::int32_t
 void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
                            const std::string& descrizione,
                            const std::function<void(const SistemaDaStampare&)>& mostra);
-// The pyramid window closes: its system discarded, the forecast (numbers of the game) and its
-// fixed count as they were when it opened.
-void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse);
+// The system in use is the one its files hold: developed, saved unchanged, its settings file there.
+bool SistemaComeSalvato(const Stato& s);
+// The pyramid window closes: the forecast (numbers of the game) and its fixed count as they were
+// when it opened. Only a pyramid that loaded its own system (caricato) discards it; then the
+// system in use when the window opened comes back from its files when it was saved unchanged
+// (riapri), so that no later save writes the discarded system over them.
+void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse,
+                    bool caricato, bool riapri, Avanzamento& av);
 
 // --- the file ---
 // "piramide/<nome>.psc"; nome must be a safe stem.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -39,6 +40,21 @@ ContenutoSistema ContenutoAzzerato(const Stato& s) {
   c.CondizioniModificate = 0;
   c.CoperturaSistema = 100;
   return c;
+}
+
+// The columns that opening the saved system of that name gives back: 0 when it has none, no
+// columns file, or cannot be read.
+std::int64_t ColonneSalvate(const Stato& s, const std::string& nome) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(s.dati.Percorso("kvz/" + nome + ".cna"), ec)) return 0;
+  LettoreTesto t;
+  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato()))
+    return 0;
+  ContenutoSistema c = ContenutoAzzerato(s);
+  if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, true, nullptr,
+                         nullptr))
+    return 0;
+  return c.ColonneInMemoriaSalvate;
 }
 
 void Applica(Stato& s, const ContenutoSistema& c) {
@@ -236,6 +252,21 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
     return false;
   }
   const bool salvaColonne = conColonne || s.opzioni.SalvaColonne == 1;
+  // A save whose header states no columns over a file that holds some: the system would reopen
+  // without them (a forecast alone counts as its integral system), so the user decides first.
+  if (!salvaColonne || s.colonne.ColonneInMemoria == 0) {
+    if (const std::int64_t salvate = ColonneSalvate(s, nome); salvate > 0) {
+      Avviso a;
+      a.codice = 103;
+      a.titolo = "Salva sistema:";
+      a.righe[0] = "Il sistema salvato ha " + std::to_string(salvate) + " colonne:";
+      a.righe[1] = salvaColonne ? "ora non ci sono colonne in memoria,"
+                                : "''Salva le Colonne insieme al sistema'' e spento,";
+      a.righe[2] = "salvato cosi si riaprira senza le sue colonne.";
+      a.righe[3] = "Salvare lo stesso?";
+      if (MostraAvviso(s, a) != 1) return false;
+    }
+  }
   bool colonneScritte = false;
   const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
   const auto sse = s.dati.Percorso("kvz/" + nome + ".sse");

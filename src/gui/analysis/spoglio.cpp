@@ -350,6 +350,10 @@ spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare>
     Frame1->setTitle(QStringLiteral("Archivio %1").arg(archivio_.PosizioneArchivio));
     ColoraTabellone();
   }
+  // The column an earlier check left on the board is not the draw of that date: the label says
+  // whose numbers they are.
+  if (archivio_.Totale() > 0 && !EstrattiDellEstrazione(stato_, archivio_))
+    LabArch->setText(QStringLiteral("Colonna dello spoglio precedente"));
 }
 
 spoglio::~spoglio() {

@@ -128,7 +128,7 @@ Collegamento::Collegamento(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
 
 bool Collegamento::eventFilter(QObject* o, QEvent* e) {
   if (o == Label3 && e->type() == QEvent::MouseButtonRelease)
-    ApriDocumento(this, QString::fromStdString(SitoProduttore(s_)));
+    ApriDocumento(this, QString::fromStdString(SitoProduttore(s_)), s_.avvisi);
   return QDialog::eventFilter(o, e);
 }
 
@@ -139,29 +139,45 @@ std::optional<std::string> Collegamento::Scarica(const char* percorso, int* erro
   return corpo->toStdString();
 }
 
+namespace {
+
+// The notice of a text that could not be fetched or kept: what failed, with its number, and what
+// to do. erroreFile: the errno of a fetched text that could not be written.
+void AvvisoScaricaFallito(Stato& s, const std::string& titolo, const std::string& riga1,
+                          const std::string& riga2, int errore, int erroreFile, const char* file) {
+  const auto perche = SpiegaErroreScarica(errore, erroreFile, file);
+  Notizia(s, titolo,
+          {riga1,
+           riga2 + ", Errore N\xc2\xb0=  " + std::to_string(erroreFile ? erroreFile : errore) + ":",
+           perche[0], perche[1]});
+}
+
+}  // namespace
+
 void Collegamento::ScaricaVersione() {
-  int errore = 0;
+  int errore = 0, erroreFile = 0;
   for (int tentativo = 0;
        tentativo < 2 && !interrotto_ && !(tentativo && http_->FermatoDalLimite()); ++tentativo) {
     Label2->setText(
         QStringLiteral("Controllo per nuovo aggiornamento del Programma Zefiranto in corso..."));
     const auto testo = Scarica(kPercorsoVersionePubblicata, &errore);
     // Kept as received, until the window closes.
-    if (testo &&
-        ScriviFileSicuro(s_.dati.Strato(), s_.dati.Percorso(kFileVersioneScaricata), *testo)) {
+    erroreFile = 0;
+    if (testo && ScriviFileSicuro(s_.dati.Strato(), s_.dati.Percorso(kFileVersioneScaricata),
+                                  *testo, nullptr, &erroreFile)) {
       const std::string avviso = TestoAvvisoScaricato(*testo);
       TextInf->setPlainText(QString::fromStdString(avviso));
       TextInf->setProperty("avviso", !avviso.empty());
       return;
     }
   }
-  Notizia(s_, "Aggiornamento fallito",
-          {"", "Non e stato possibile controllare se ci",
-           "sono aggiornamenti disponibili:", "Errore N\xc2\xb0=  " + std::to_string(errore)});
+  AvvisoScaricaFallito(s_, "Aggiornamento fallito", "Non e stato possibile controllare se ci",
+                       "sono aggiornamenti disponibili", errore, erroreFile,
+                       kFileVersioneScaricata);
 }
 
 void Collegamento::ScaricaArchivio() {
-  int errore = 0;
+  int errore = 0, erroreFile = 0;
   std::optional<std::string> testo;
   // No second try after a limit (too large, too long): it would end the same way.
   for (int tentativo = 0;
@@ -169,14 +185,15 @@ void Collegamento::ScaricaArchivio() {
        ++tentativo) {
     Label2->setText(QStringLiteral("Aggiornamento dell'archivio (Colonne vincenti) in corso..."));
     testo = Scarica(kPercorsoArchivioPubblicato, &errore);
-    if (testo &&
-        !ScriviFileSicuro(s_.dati.Strato(), s_.dati.Percorso(kFileArchivioScaricato), *testo))
+    erroreFile = 0;
+    if (testo && !ScriviFileSicuro(s_.dati.Strato(), s_.dati.Percorso(kFileArchivioScaricato),
+                                   *testo, nullptr, &erroreFile))
       testo.reset();
   }
   if (!testo) {
-    Notizia(s_, "Aggiornamento archivio fallito.",
-            {"", "Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
-             "(Colonne vincenti), Errore N\xc2\xb0=  " + std::to_string(errore)});
+    AvvisoScaricaFallito(
+        s_, "Aggiornamento archivio fallito.", "Non e stato possibile effettuare l'aggiornamento",
+        "dell'archivio (Colonne vincenti)", errore, erroreFile, kFileArchivioScaricato);
     return;
   }
   UnioneArchivio u = UnisciArchivioScaricato(archivio_, *testo, ChiaveUltimaEstrazione_);

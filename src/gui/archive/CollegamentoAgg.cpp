@@ -74,25 +74,29 @@ void CollegamentoAgg::Controlla() {
   if (controllato_) return;
   controllato_ = true;
   std::string versione;
-  int errore = 0;
+  int errore = 0, erroreFile = 0;
   bool letto = false;
   for (int tentativo = 0; tentativo < 2 && !letto; ++tentativo) {
+    erroreFile = 0;
     Label2->setText(
         QStringLiteral("Controllo per nuovo aggiornamento del Programma Zefiranto in corso..."));
     const auto corpo =
         http_->Scarica(Q(IndirizzoPubblicato(s_, kPercorsoVersionePubblicata)), &errore);
     if (corpo && ScriviFileSicuro(s_.dati.Strato(), s_.dati.Percorso(kFileVersioneScaricata),
-                                  corpo->toStdString())) {
+                                  corpo->toStdString(), nullptr, &erroreFile)) {
       versione = corpo->toStdString();
       letto = true;
     }
   }
-  if (!letto && s_.avvisi)
+  if (!letto && s_.avvisi) {
+    const auto perche = SpiegaErroreScarica(errore, erroreFile, kFileVersioneScaricata);
     s_.avvisi->Messaggio(kTitoloApplicazione,
                          "Aggiornamento fallito\n\nNon e stato possibile controllare se ci\n"
                          "sono aggiornamenti disponibili:\nErrore N\xc2\xb0=  " +
-                             std::to_string(errore) + "\n",
+                             std::to_string(erroreFile ? erroreFile : errore) + "\n" + perche[0] +
+                             "\n" + perche[1] + "\n",
                          0);
+  }
   const std::string sito = SitoProduttore(s_);
   const std::int64_t pubblicata = letto ? VersionePubblicata(versione) : -1;
   disponibile_ = pubblicata >= 1 && pubblicata != NumeroVersioneProgramma();
@@ -117,7 +121,7 @@ bool CollegamentoAgg::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease && (o == Label1 || o == Label3)) {
     const std::string sito = SitoProduttore(s_);
     const bool pagina = o == Label1 || disponibile_;
-    ApriDocumento(this, Q(pagina ? sito + "/aggiornamento.html" : sito));
+    ApriDocumento(this, Q(pagina ? sito + "/aggiornamento.html" : sito), s_.avvisi);
   }
   return QDialog::eventFilter(o, e);
 }

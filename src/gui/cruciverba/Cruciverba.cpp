@@ -488,7 +488,7 @@ void Cruciverba::CreaControlli() {
 void Cruciverba::Form_Load() {
   StatoCruciverba& c = s_.cruciverba;
   c.ConteggioSistemiCruciverba = {};
-  statoNumeriIniziale_ = s_.pronostico.StatoNumeri;
+  prima_ = RicordaPrimaDelCruciverba(s_);
   aggiornamento_ = true;
   CheckElimina->setChecked(c.EliminazioneUguali == 1);
   RipristinaPosizione(*this, s_, kPosizione);
@@ -523,7 +523,7 @@ void Cruciverba::Form_Load() {
     GestioneFileSchema(0);
   else
     Titolo();
-  quoteIniziali_ = s_.stampa.QuoteSistema;
+  prima_.QuoteSistema = s_.stampa.QuoteSistema;
   if (s_.stampa.QuoteSistema == 0) s_.stampa.QuoteSistema = 1;
   CaricaCasuali(s_);
   HScrQuota->setValue(c.PosizioneQuote);
@@ -539,10 +539,8 @@ void Cruciverba::Form_QueryUnload() {
   if (chiuso_) return;
   chiuso_ = true;
   MemorizzaPosizione(*this, s_, kPosizione);
-  s_.pronostico.StatoNumeri = statoNumeriIniziale_;
-  s_.cruciverba.CodiciGaranziaCruciverba[6] = 0;
-  s_.stampa.QuoteSistema = quoteIniziali_;
-  SalvaCasuali(s_, quoteIniziali_);
+  ChiudiCruciverba(s_, prima_, sviluppato_);
+  SalvaCasuali(s_, prima_.QuoteSistema);
 }
 
 void Cruciverba::closeEvent(QCloseEvent* e) {
@@ -1073,7 +1071,8 @@ void Cruciverba::AzzeraSchemaFinestra() {
   ImpostaGriglie();
   MostraGriglia();
   statoFinestra_ = 0;
-  s_.colonne.ColonneInMemoria = 0;
+  // Only the scheme's own developed columns go: the system in use stays until a development.
+  if (sviluppato_ && AzzeraSistema(s_)) sviluppato_ = false;
   AggiornaDopoModifica();
 }
 
@@ -1123,7 +1122,10 @@ void Cruciverba::GestioneFileSchema(int modo, const std::string& nome) {
 bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
   StatoCruciverba& c = s_.cruciverba;
   c.CodiciGaranziaCruciverba[6] = 1;
-  if (c.CruciverbaModificato == 1) Cruciverba3::Mostra(principale_, this, restaAperta);
+  if (c.CruciverbaModificato == 1) {
+    sviluppato_ = true;
+    Cruciverba3::Mostra(principale_, this, restaAperta);
+  }
   return c.CodiciGaranziaCruciverba[6] == 1;
 }
 

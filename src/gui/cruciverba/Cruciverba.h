@@ -12,6 +12,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/cruciverba/RiempimentoSchema.h"
+#include "core/cruciverba/SchemaCruciverba.h"
 #include "gui/cruciverba/UsciteCruciverba.h"
 #include "gui/systems/GestioneSalva.h"
 
@@ -147,8 +148,9 @@ class Cruciverba : public QDialog {
   FinestraPrincipale& principale_;
   Stato& s_;
   Casuale caso_;
-  std::array<std::uint8_t, 91> statoNumeriIniziale_{};
-  std::int32_t quoteIniziali_ = 0;
+  PrimaDelCruciverba prima_;
+  // The window developed its scheme into the columns in memory.
+  bool sviluppato_ = false;
   MarcheScelta selezioneFrequenze_{};
   int statoFinestra_ = 0;
   bool aggiornamento_ = false;

@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
-#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -461,11 +460,6 @@ void CruciverbaSpoglio::MSFPunT_SelChange() {
 bool CruciverbaSpoglio::eventFilter(QObject* o, QEvent* e) {
   if (o == MSFPunT && e->type() == QEvent::FocusOut) ColoraSchemaSpoglio();
   return QDialog::eventFilter(o, e);
-}
-
-void CruciverbaSpoglio::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (ContaEstratti(stato_) > 0) QTimer::singleShot(0, this, [this] { SpoglioVai_Click(1); });
 }
 
 void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {

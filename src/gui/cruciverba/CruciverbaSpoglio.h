@@ -45,7 +45,6 @@ class CruciverbaSpoglio : public QDialog {
   void MSFPunT_SelChange();
 
  protected:
-  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;

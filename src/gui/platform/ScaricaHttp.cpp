@@ -18,6 +18,44 @@ constexpr qint64 kBlocco = 64 << 10;
 
 }  // namespace
 
+std::array<std::string, 2> SpiegaErroreScarica(int errore, int erroreFile,
+                                               const std::string& file) {
+  if (erroreFile)
+    return {"Il file " + file + " non si puo scrivere.",
+            "Controllare spazio e permessi della cartella."};
+  const std::string n = std::to_string(errore);
+  const std::string tardi = "Riprovare piu tardi.";
+  const std::string rete = "Controllare il collegamento a Internet e riprovare.";
+  switch (errore) {
+    case QNetworkReply::ConnectionRefusedError:
+      return {"Il server ha rifiutato il collegamento.", tardi};
+    case QNetworkReply::RemoteHostClosedError:
+      return {"Il server ha chiuso il collegamento.", tardi};
+    case QNetworkReply::HostNotFoundError:
+      return {"Server non trovato: manca il collegamento a Internet?", rete};
+    case QNetworkReply::TimeoutError:
+      return {"Il server non risponde: tempo scaduto.", rete};
+    case QNetworkReply::OperationCanceledError:
+      return {"Scaricamento interrotto.", "Premere di nuovo il pulsante per riprovare."};
+    case QNetworkReply::SslHandshakeFailedError:
+      return {"Collegamento sicuro non riuscito.", "Controllare data e ora del computer."};
+    case QNetworkReply::UnknownContentError:
+      return {"Il file del server e troppo grande.", tardi};
+    case QNetworkReply::ProtocolUnknownError:
+      return {"L'indirizzo del sito non e valido.", "Correggere l'indirizzo in garv/sito.txt."};
+    case 404:
+    case 410:
+      return {"Il file non e sul server (risposta " + n + ").", tardi};
+    default:
+      break;
+  }
+  if (errore > 0 && errore < 100) return {"Collegamento a Internet non riuscito.", rete};
+  if (errore > 100 && errore < 200)
+    return {"Il proxy non risponde.", "Controllare le impostazioni del proxy."};
+  if (errore >= 500 && errore < 600) return {"Il server e guasto (risposta " + n + ").", tardi};
+  return {"Il server ha risposto con l'errore " + n + ".", tardi};
+}
+
 ScaricaHttp::ScaricaHttp(QObject* parent)
     : QObject(parent), rete_(new QNetworkAccessManager(this)) {}
 

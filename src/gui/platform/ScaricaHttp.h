@@ -10,9 +10,18 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <optional>
+#include <string>
 
 namespace zef {
+
+// What went wrong in a download of that number, and what the user can do about it: two lines of
+// a notice. Numbers below 100 are the connection's, 299 the size limit, 301 an address that is
+// not a web address, others a proxy's or the server's answer. erroreFile: the errno of a fetched
+// text that could not be written to file, which is then what failed.
+std::array<std::string, 2> SpiegaErroreScarica(int errore, int erroreFile = 0,
+                                               const std::string& file = {});
 
 class ScaricaHttp : public QObject {
   Q_OBJECT

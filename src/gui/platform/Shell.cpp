@@ -16,12 +16,18 @@
 
 namespace zef {
 
-void ApriDocumento(QWidget*, const QString& percorso) {
-  if (percorso.isEmpty()) return;
+bool ApriDocumento(QWidget*, const QString& percorso, Avvisi* avvisi) {
+  if (percorso.isEmpty()) return false;
   // A path that exists opens as a file; anything else as an address.
   QUrl url =
       QFileInfo::exists(percorso) ? QUrl::fromLocalFile(percorso) : QUrl::fromUserInput(percorso);
-  QDesktopServices::openUrl(url);
+  if (QDesktopServices::openUrl(url)) return true;
+  if (avvisi)
+    avvisi->Mostra({113,
+                    "Browser:",
+                    {"", "Nessun programma del computer apre:", percorso.toStdString(),
+                     "Copiare l'indirizzo nel proprio browser."}});
+  return false;
 }
 
 bool AvviaCalcolatrice(const std::vector<std::vector<std::string>>& comandi, Avvisi& avvisi) {

@@ -12,8 +12,9 @@ namespace zef {
 
 class Avvisi;
 
-// Opens a document, a folder or a web address with the desktop's own program. Errors are ignored.
-void ApriDocumento(QWidget* finestra, const QString& percorso);
+// Opens a document, a folder or a web address with the desktop's own program. When none opens
+// it (no browser), false, after a notice through avvisi that gives the address.
+bool ApriDocumento(QWidget* finestra, const QString& percorso, Avvisi* avvisi = nullptr);
 
 // Starts the first calculator of the list that is installed (a program and its arguments, no
 // shell) without waiting for it; when none is, says so and returns false.

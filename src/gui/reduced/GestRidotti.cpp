@@ -320,8 +320,7 @@ void GestRidotti::MostraRidottoScelto() {
   const VoceRidottoImmediato* v = Scelta();
   LabNumCol->setText(v ? QString::number(v->colonne) : QString());
   if (v && v->colonne > 0) {
-    CalcolaCostoSistema(s_, v->colonne);
-    LabPrezzo->setText(QString::fromStdString(s_.esecuzione.CostoSistema));
+    LabPrezzo->setText(QString::fromStdString(TestoCostoSistema(s_, v->colonne)));
   }
 }
 

@@ -321,10 +321,10 @@ void gestRidotti2::ElencaRidottiAutomatici() {
 
 void gestRidotti2::MostraCosti() {
   for (int r = 0; r < RigheElenco(); ++r) {
-    CalcolaCostoSistema(s_,
-                        catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(r)])].colonne);
-    if (QTableWidgetItem* it = MSFGestioneS->item(r, 5))
-      it->setText(QString::fromStdString(s_.esecuzione.CostoSistema));
+    // Each table's cost, shown only: the system in use keeps its own.
+    const std::string costo = TestoCostoSistema(
+        s_, catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(r)])].colonne);
+    if (QTableWidgetItem* it = MSFGestioneS->item(r, 5)) it->setText(QString::fromStdString(costo));
   }
 }
 

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/base/Avanzamento.h"
 #include "core/base/Avvisi.h"
 #include "core/printing/SistemaDaStampare.h"
 #include "core/retailer/Quote.h"
@@ -196,6 +197,7 @@ CedolinaConDisegno::CedolinaConDisegno(FinestraPrincipale& principale)
   RipristinaPosizione(*this, s_, kPosizione);
   PronosticoSalvato_ = s_.pronostico.StatoNumeri;
   FisseSalvate_ = s_.pronostico.NumeroFisse;
+  SistemaSalvato_ = SistemaComeSalvato(s_);
   std::vector<std::string> nomi(5501);
   LeggiNomiRidotti(s_, nomi);
   nomiRidotti_ = std::move(nomi);
@@ -532,10 +534,11 @@ void CedolinaConDisegno::CombRid_Click() {
     ColonnePiramide_ = ColonneDaVoce(voci_[static_cast<size_t>(i - 1)]);
   }
   LabCondizIns[2]->setText(QStringLiteral("Colonne     = %1").arg(ColonnePiramide_));
-  CalcolaCostoSistema(s_, ColonnePiramide_);
-  // Until a first system is chosen the slip keeps its captions: there is no cost yet.
+  // Until a first system is chosen the slip keeps its captions: there is no cost yet. The slip's
+  // cost is not the system's: that changes when the pyramid's system is loaded.
   if (i > 0 || LabQSana->text() != kCostoTotale)
-    LabQSana->setText(QStringLiteral("€ ") + QString::fromStdString(s_.esecuzione.CostoSistema));
+    LabQSana->setText(QStringLiteral("€ ") +
+                      QString::fromStdString(TestoCostoSistema(s_, ColonnePiramide_)));
   VScQuote_Change();
 }
 
@@ -717,6 +720,7 @@ bool CedolinaConDisegno::CaricaSistema() {
   const int i = CombRid->currentIndex();
   const std::int32_t n =
       i > 0 ? CaricaSistemaPiramide(s_, p_, voci_[static_cast<size_t>(i - 1)]) : 0;
+  SistemaSostituito_ = SistemaSostituito_ || n >= 1 || s_.colonne.ColonneInMemoria == 0;
   if (n < 1) {
     AbilitaAnalisi(false);
     return false;
@@ -852,7 +856,8 @@ void CedolinaConDisegno::Chiudi() {
   if (chiuso_) return;
   chiuso_ = true;
   MemorizzaPosizione(*this, s_, kPosizione);
-  ChiudiPiramide(s_, PronosticoSalvato_, FisseSalvate_);
+  AvanzamentoMuto av;
+  ChiudiPiramide(s_, PronosticoSalvato_, FisseSalvate_, SistemaSostituito_, SistemaSalvato_, av);
 }
 
 void CedolinaConDisegno::closeEvent(QCloseEvent* e) {

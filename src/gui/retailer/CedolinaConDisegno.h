@@ -133,6 +133,8 @@ class CedolinaConDisegno : public QDialog {
   bool PronosticoModificato_ = false, SistemaCaricato_ = false;
   std::array<std::uint8_t, 91> PronosticoSalvato_{};
   std::int32_t FisseSalvate_ = 0;
+  // The system in use at opening was saved unchanged; the pyramid's own replaced it.
+  bool SistemaSalvato_ = false, SistemaSostituito_ = false;
   int ElementoColore_ = 0;
   int Cornice_ = 0;
   int TastoMouse_ = 1;

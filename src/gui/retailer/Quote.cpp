@@ -73,8 +73,8 @@ Quote::Quote(Stato& s, QWidget* parent, std::int64_t colonne) : QDialog(parent),
   CostoDaDividere_ = CostoDaDividere(s_, NumeriInGioco(s_), &costo, colonne);
   Labba[2]->setText(QString::fromStdString(costo));
   connect(Quotes, &QLineEdit::textChanged, this, [this] { CalcolaCostoQuota(); });
-  auto& quote = s_.stampa.QuoteSistema;
-  if (quote == 0) quote = 1;
+  // Shares never set show as 1; they are stored when the user sets them.
+  const std::int32_t quote = s_.stampa.QuoteSistema == 0 ? 1 : s_.stampa.QuoteSistema;
   Quotes->setText(QStringLiteral(" %1").arg(quote));
   CaricamentoQuote_ = true;
   HScrSequele2->setRange(1, 9999);

@@ -163,8 +163,9 @@ void KVZZefiranto::CreaMenu() {
     c.Collega(k, this, [this] { ApriComfronto(*this); });
   c.Collega(comando::Calcolatrice, this,
             [this] { AvviaCalcolatrice(ComandiCalcolatrice(stato_), *stato_.avvisi); });
-  c.Collega(comando::HomePage, this,
-            [this] { ApriDocumento(this, QString::fromStdString(SitoProduttore(stato_))); });
+  c.Collega(comando::HomePage, this, [this] {
+    ApriDocumento(this, QString::fromStdString(SitoProduttore(stato_)), stato_.avvisi);
+  });
   c.Collega(comando::DistVincite, this, [this] { ApriComfronto2(*this); });
   c.Collega(comando::Torta, this, [this] { ApriTortaa(*this); });
   c.Collega(comando::ConfrontoArchivio, this, [this] { ApriConfrontiamo(*this); });

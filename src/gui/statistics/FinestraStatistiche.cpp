@@ -137,6 +137,17 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
       const std::string& t = riga[static_cast<std::size_t>(c)];
       auto* it = new QTableWidgetItem(QString::fromStdString(t));
       it->setTextAlignment(Qt::AlignCenter);
+      // "Rit.Max" counts only the runs an appearance closed: a current delay beyond it is shown
+      // as the longest one yet, in bold with a word on it (an item never out shows "Usciti" 0).
+      if (colonnaCiclo >= 4 && c == colonnaCiclo - 2 &&
+          static_cast<int>(riga.size()) > colonnaCiclo - 1 &&
+          ValoreIniziale(riga[static_cast<std::size_t>(colonnaCiclo - 4)]) > 0 &&
+          ValoreIniziale(t) > ValoreIniziale(riga[static_cast<std::size_t>(colonnaCiclo - 1)])) {
+        QFont f = it->font();
+        f.setBold(true);
+        it->setFont(f);
+        it->setToolTip(QStringLiteral("Ritardo in corso oltre il Rit.Max: il piu lungo finora"));
+      }
       if (c == colonnaCiclo) {
         const int livello = LivelloCiclo(t);
         it->setForeground(livello == 2   ? QColor(255, 0, 0)

@@ -252,7 +252,12 @@ TEST(AnalisiCombinazioni, UnaCombinazioneScelta) {
     ritardi.push_back(u.ritardo);
   }
   EXPECT_EQ(linee, (std::vector<std::int64_t>{1, 4, 6, 10}));
-  EXPECT_EQ(ritardi, (std::vector<std::int64_t>{1, 3, 2, 4}));
+  // One rule for the longest delay: the count behind every statistics grid.
+  ConteggioUscite conteggio;
+  for (std::int64_t l : linee) conteggio.Uscita(static_cast<std::int32_t>(l));
+  EXPECT_EQ(a.ritardoMax, conteggio.Misure(10).RitardoMassimo);
+  // The draws without the pair before each out, as in the pair statistics.
+  EXPECT_EQ(ritardi, (std::vector<std::int64_t>{0, 2, 1, 3}));
   EXPECT_EQ(a.uscite[1].colonna, "01-02-16-17-18-19");
   EXPECT_EQ(a.uscite[1].data, "13-03-2016");
   EXPECT_EQ(a.perAnno,
@@ -262,8 +267,8 @@ TEST(AnalisiCombinazioni, UnaCombinazioneScelta) {
   EXPECT_EQ(a.insieme[16], 1);
   EXPECT_EQ(a.insieme[47], 0);
   const auto d = DettagliCombinazione(a);
-  EXPECT_EQ(d, (std::array<std::string, 10>{" 10", " 4", "19-03-2016   N°10", "2,50", "0", " 4",
-                                            "0,00", "-2", " 1", "12"}));
+  EXPECT_EQ(d, (std::array<std::string, 10>{" 10", " 4", "19-03-2016   N°10", "2,50", "0", " 3",
+                                            "0,00", "-2", " 0", "12"}));
 }
 
 TEST(AnalisiCombinazioni, DettagliDeiCasiLimite) {
@@ -275,9 +280,9 @@ TEST(AnalisiCombinazioni, DettagliDeiCasiLimite) {
   const std::string anno = "01-01-2000";
   for (const Caso& k :
        {Caso{{20, 50, 90},
-             {" 100", " 3", "01-01-2002   N°90", "33,33", "10", " 40", "0,30", "-23", " 6", "123"}},
+             {" 100", " 3", "01-01-2002   N°90", "33,33", "10", " 39", "0,30", "-23", " 5", "123"}},
         Caso{{40},
-             {" 100", " 1", "01-01-2000   N°40", "100,00", "60", " 40", "0,60", "Non Disp.",
+             {" 100", " 1", "01-01-2000   N°40", "100,00", "60", " 39", "0,60", "Non Disp.",
               "Non Disp", "140"}},
         Caso{{}, {" 100", " 0", "", "0,00", "100", " 0", "0,00", "Non Disp.", "Non Disp", "0"}}}) {
     std::array<bool, 91> scelti{};

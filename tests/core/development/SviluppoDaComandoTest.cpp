@@ -8,9 +8,11 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/development/SviluppoDaComando.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "core/systems/CaricaSistema.h"
 
 namespace zef {
 namespace {
@@ -75,7 +77,7 @@ TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
   for (const Caso& c :
        std::initializer_list<Caso>{{OrigineSviluppo::Pronostico, 1, true, false, true},
                                    {OrigineSviluppo::Menu, 0, true, false, false},
-                                   {OrigineSviluppo::Barra, 2, false, false, true},
+                                   {OrigineSviluppo::Barra, 2, true, false, true},
                                    {OrigineSviluppo::SoloCalcolo, 1, false, true, false}}) {
     SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.origine) << ", " << c.modo);
     Banco b;
@@ -295,6 +297,37 @@ TEST(SviluppaDaComando, ImpostazioneSviluppaSoloSeConfermataColCalcoloImmediato)
     EXPECT_EQ(b.sviluppi, c.sviluppa ? 1 : 0);
     EXPECT_TRUE(b.s.calcolo.Frame1Abilitato);
   }
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+// "Solo Calcolo" on a saved system counts the columns and keeps none: saving afterwards leaves
+// the columns file as it was, where an empty one would take the saved columns away.
+TEST(SviluppaDaComando, SoloCalcoloLasciaIlFileDelleColonne) {
+  test::StatoDiProva p;
+  PreparaStatoIniziale(p.s);
+  p.s.colonne.Dimensiona(1000);
+  AvanzamentoMuto av;
+  for (int n : {3, 7, 11, 19, 24, 33, 38, 45}) p.s.pronostico.StatoNumeri[n] = 1;
+  AvviaSviluppo(p.s, av);
+  p.s.opzioni.SalvaColonne = 1;
+  p.s.esecuzione.NomeSistema = "mio";
+  ASSERT_TRUE(SalvaSistema(p.s, av));
+  const std::string cna = p.Leggi("kvz/mio.cna");
+  ASSERT_FALSE(cna.empty());
+  EXPECT_EQ(SviluppaDaComando(p.s, av, OrigineSviluppo::SoloCalcolo), EsitoSviluppo::Eseguito);
+  EXPECT_EQ(p.s.colonne.ColonneCondizionate, 28);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  // The file keeps its columns; saving the counts alone over it is asked first.
+  p.avvisi.risposte.push_back(1);
+  EXPECT_TRUE(SalvaSistema(p.s, av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[1], "ora non ci sono colonne in memoria,");
+  EXPECT_EQ(p.Leggi("kvz/mio.cna"), cna);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/retailer/Piramide.h"
+#include "core/shell/Avvio.h"
 #include "core/shell/ProcedureComuni.h"
+#include "core/systems/CaricaSistema.h"
 
 namespace zef {
 namespace {
@@ -189,13 +193,64 @@ TEST(Piramide, ConsegneEChiusura) {
   s.colonne.ColonneInMemoria = 0;
   std::uint32_t cambi = 0;
   Ascolto a(s.notifiche, [&](std::uint32_t c) { cambi |= c; });
-  ChiudiPiramide(s, prima, 1);
+  AvanzamentoMuto av;
+  ChiudiPiramide(s, prima, 1, false, false, av);
   for (int n = 1; n <= s.gioco.NumeriGioco; ++n)
     EXPECT_EQ(s.pronostico.StatoNumeri[static_cast<std::size_t>(n)],
               prima[static_cast<std::size_t>(n)])
         << n;
   EXPECT_EQ(s.pronostico.NumeroFisse, 1);
   EXPECT_EQ(cambi, static_cast<std::uint32_t>(CambioTutto));
+}
+
+// The system in use when the window opens: closed without a load it stays whole; a pyramid that
+// loaded its own gives back the saved one from its files, so the next save writes it unchanged.
+TEST(Piramide, ChiusuraRendeIlSistemaInUso) {
+  struct Caso {
+    bool caricato;
+    bool salvato;
+    std::int64_t colonneDopo;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {false, true, 28}, {false, false, 28}, {true, true, 28}, {true, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << k.caricato << k.salvato);
+    test::StatoDiProva t;
+    Stato& s = t.s;
+    PreparaStatoIniziale(s);
+    s.colonne.Dimensiona(1000);
+    AvanzamentoMuto av;
+    s.pronostico.StatoNumeri.fill(0);
+    for (int n : {3, 7, 11, 19, 24, 33, 38, 45}) s.pronostico.StatoNumeri[n] = 1;
+    AvviaSviluppo(s, av);
+    ASSERT_EQ(s.colonne.ColonneInMemoria, 28);
+    s.opzioni.SalvaColonne = 1;
+    s.esecuzione.NomeSistema = "mio";
+    ASSERT_TRUE(SalvaSistema(s, av));
+    if (!k.salvato) s.esecuzione.ModificheNonSalvate = 1;
+    const bool salvato = SistemaComeSalvato(s);
+    EXPECT_EQ(salvato, k.salvato);
+    const std::string sse = t.Leggi("kvz/mio.sse"), cna = t.Leggi("kvz/mio.cna");
+    const auto pronostico = s.pronostico.StatoNumeri;
+    if (k.caricato) {
+      // The pyramid's own system over the one in use.
+      Piramide p;
+      for (int c = 1; c <= 8; ++c) CambiaCella(p, c);
+      for (int n : {1, 2, 3, 4, 5, 6, 7, 8}) Segna(p, n, 1);
+      std::vector<std::string> nomi(5501);
+      LeggiNomiRidotti(s, nomi);
+      const auto voci = VociRidottiCompatibili(nomi, 8, 0);
+      ASSERT_FALSE(voci.empty());
+      ASSERT_GT(CaricaSistemaPiramide(s, p, voci.front()), 0);
+    }
+    ChiudiPiramide(s, pronostico, 0, k.caricato, salvato, av);
+    EXPECT_EQ(s.colonne.ColonneInMemoria, k.colonneDopo);
+    EXPECT_EQ(s.pronostico.StatoNumeri, pronostico);
+    if (k.salvato) {
+      ASSERT_TRUE(SalvaSistema(s, av));
+      EXPECT_EQ(t.Leggi("kvz/mio.sse"), sse);
+      EXPECT_EQ(t.Leggi("kvz/mio.cna"), cna);
+    }
+  }
 }
 
 Piramide Esempio() {

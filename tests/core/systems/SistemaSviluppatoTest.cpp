@@ -69,5 +69,41 @@ TEST(SistemaSviluppato, SalvatoRiapertoDopoIlRiavvioERisalvatoUguale) {
   EXPECT_EQ(r.Leggi("kvz/sviluppato.cna"), cna);
 }
 
+// A system saved with its columns, opened again and saved while the option to save the columns is
+// off: the save asks first, since the file would reopen as the forecast's integral system. "No"
+// leaves both files as they were; "Sì" saves it without columns, as the option says.
+TEST(SistemaSviluppato, SalvareSenzaColonneSopraUnoConColonneChiedePrima) {
+  for (const int risposta : {2, 1}) {
+    SCOPED_TRACE(risposta);
+    StatoSviluppo t(1000);
+    t.Gioca({3, 7, 11, 19, 24, 33, 38, 45});
+    t.s.sviluppo.DifferenzaColonne = 3;  // a few columns of the 28
+    AvanzamentoDiProva av;
+    AvviaSviluppo(t.s, av);
+    const std::int64_t colonne = t.s.colonne.ColonneInMemoria;
+    ASSERT_GT(colonne, 0);
+    ASSERT_LT(colonne, 28);
+    t.s.opzioni.SalvaColonne = 1;
+    t.s.esecuzione.NomeSistema = "banco";
+    ASSERT_TRUE(SalvaSistema(t.s, av));
+    const std::string sse = t.Leggi("kvz/banco.sse"), cna = t.Leggi("kvz/banco.cna");
+    ASSERT_TRUE(LeggiSistema(t.s, av));
+    ASSERT_EQ(t.s.colonne.ColonneInMemoria, colonne);
+    t.s.opzioni.SalvaColonne = 0;
+    t.avvisi.risposte.push_back(risposta);
+    EXPECT_EQ(SalvaSistema(t.s, av), risposta == 1);
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(*t.avvisi.mostrati[0].righe[0],
+              "Il sistema salvato ha " + std::to_string(colonne) + " colonne:");
+    EXPECT_EQ(t.Leggi("kvz/banco.cna"), cna);
+    EXPECT_EQ(t.Leggi("kvz/banco.sse") == sse, risposta != 1);
+    // Saved again without a change in between: nothing more to ask.
+    if (risposta == 1) {
+      EXPECT_TRUE(SalvaSistema(t.s, av));
+      EXPECT_EQ(t.avvisi.mostrati.size(), 1u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zef::test

@@ -139,9 +139,9 @@ TEST(StatisticheCombinazioni, AnalisiDiUnaCombinazione) {
   w->TastoQuadrante('+');
   EXPECT_EQ(q->item(0, 1)->background().color(), QColor(255, 0, 0));
   EXPECT_EQ(Colonna(w->MSFlUscite, 0), (QStringList{" 1", " 4", " 6", " 10"}));
-  EXPECT_EQ(Colonna(w->MSFlUscite, 3), (QStringList{"1", "3", "2", "4"}));
+  EXPECT_EQ(Colonna(w->MSFlUscite, 3), (QStringList{"0", "2", "1", "3"}));
   EXPECT_EQ(Colonna(w->MSFDettagli, 1), (QStringList{" 10", " 4", "19-03-2016   N°10", "2,50", "0",
-                                                     " 4", "0,00", "-2", " 1", "12"}));
+                                                     " 3", "0,00", "-2", " 0", "12"}));
   EXPECT_EQ(Colonna(w->MSFlAnnoUscite, 0), (QStringList{"2015", "2016"}));
   EXPECT_EQ(Cella(w->MSFInsieme, 0, 1), QStringLiteral(" 4"));
   // Sort the together table by count (descending first), then back in order on a new analysis.

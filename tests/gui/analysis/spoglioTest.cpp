@@ -138,6 +138,28 @@ TEST(spoglio, EstrazioniDellArchivioEColonnaCasuale) {
   w.close();
 }
 
+// The column an earlier check left on the board opens under its own name, not under the date of
+// the archive's latest draw; the latest draw's own numbers keep the date.
+TEST(spoglio, LaColonnaPrecedenteNonPrendeLaData) {
+  for (const bool ultima : {false, true}) {
+    test::StatoDiProva p;
+    Sistema(p, 6);
+    p.Scrivi("garv/archivio.cna",
+             "01-02-03-04-05-062001-01-2000\r\n20-21-22-23-24-250108-01-2000\r\n");
+    std::string colonna;
+    for (int n = 1; n <= 48; ++n) {
+      const bool estratto = ultima ? n >= 20 && n <= 25 : n <= 6;
+      colonna += estratto ? " 1 \r\n" : " 0 \r\n";
+    }
+    p.Scrivi("garv/colonnavincente.txt", colonna);
+    spoglio w(p.s);
+    EXPECT_EQ(w.LabArch->text(), ultima ? QStringLiteral("Del 08-01-2000")
+                                        : QStringLiteral("Colonna dello spoglio precedente"))
+        << ultima;
+    w.close();
+  }
+}
+
 // Figures of eight digits (the columns of 48 numbers) stay whole: the count over each bar inside
 // its own 770 twips, every column of the winnings grid as wide as its head and its figures.
 TEST(spoglio, CifreLungheNonTagliate) {

@@ -110,7 +110,9 @@ TEST(Collegamento, ScaricamentiFallitiOGuastiNonToccanoLArchivio) {
     ASSERT_EQ(t.p.avvisi.mostrati.size(), 1u);
     EXPECT_EQ(*t.p.avvisi.mostrati[0].titolo, k.titolo);
     if (k.testo.empty()) {
-      EXPECT_EQ(*t.p.avvisi.mostrati[0].righe[3], "(Colonne vincenti), Errore N\xc2\xb0=  404");
+      EXPECT_EQ(*t.p.avvisi.mostrati[0].righe[1],
+                "dell'archivio (Colonne vincenti), Errore N\xc2\xb0=  404:");
+      EXPECT_EQ(*t.p.avvisi.mostrati[0].righe[2], "Il file non e sul server (risposta 404).");
     }
     EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("Label2"))->text(),
               QStringLiteral("Archivio non scaricato.\n"));
@@ -128,10 +130,13 @@ TEST(Collegamento, UnLimiteRaggiuntoNonSiRiprova) {
     const char* nome;
     int richieste;
     std::string errore;
+    std::string perche;
   };
   const QByteArray enorme = test::Gzip(QByteArray(qsizetype{300} << 20, 'a'));
   for (const Caso& k : std::initializer_list<Caso>{
-           {"troppo grande", 2, "299"}, {"gzip enorme", 2, "299"}, {"a goccia", 1, "4"}}) {
+           {"troppo grande", 2, "299", "Il file del server e troppo grande."},
+           {"gzip enorme", 2, "299", "Il file del server e troppo grande."},
+           {"a goccia", 1, "4", "Il server non risponde: tempo scaduto."}}) {
     Prova t;
     const bool goccia = std::string(k.nome) == "a goccia";
     const bool gzip = std::string(k.nome) == "gzip enorme";
@@ -163,12 +168,31 @@ TEST(Collegamento, UnLimiteRaggiuntoNonSiRiprova) {
     EXPECT_EQ(t.server.richieste, k.richieste) << k.nome;
     ASSERT_FALSE(t.p.avvisi.mostrati.empty()) << k.nome;
     EXPECT_EQ(*t.p.avvisi.mostrati.back().titolo, "Aggiornamento archivio fallito.") << k.nome;
-    EXPECT_EQ(*t.p.avvisi.mostrati.back().righe[3],
-              "(Colonne vincenti), Errore N\xc2\xb0=  " + k.errore)
+    EXPECT_EQ(*t.p.avvisi.mostrati.back().righe[1],
+              "dell'archivio (Colonne vincenti), Errore N\xc2\xb0=  " + k.errore + ":")
         << k.nome;
+    EXPECT_EQ(*t.p.avvisi.mostrati.back().righe[2], k.perche) << k.nome;
     w.close();
     EXPECT_EQ(t.p.Leggi(kFileArchivio), Righe(1, 700)) << k.nome;
   }
+}
+
+// Without a server to answer, both notices say what failed and what to do.
+TEST(Collegamento, SenzaCollegamentoDiceCosaFare) {
+  Prova t;
+  t.server.close();
+  Collegamento w(t.p.s);
+  w.show();
+  w.Command2_Click();
+  ASSERT_EQ(t.p.avvisi.mostrati.size(), 2u);
+  const Avviso& versione = t.p.avvisi.mostrati[0];
+  EXPECT_EQ(*versione.titolo, "Aggiornamento fallito");
+  EXPECT_EQ(*versione.righe[1], "sono aggiornamenti disponibili, Errore N\xc2\xb0=  1:");
+  EXPECT_EQ(*versione.righe[2], "Il server ha rifiutato il collegamento.");
+  EXPECT_EQ(*versione.righe[3], "Riprovare piu tardi.");
+  EXPECT_EQ(*t.p.avvisi.mostrati[1].titolo, "Aggiornamento archivio fallito.");
+  EXPECT_EQ(*t.p.avvisi.mostrati[1].righe[2], "Il server ha rifiutato il collegamento.");
+  w.close();
 }
 
 TEST(Collegamento, ArchivioVuotoECasella) {

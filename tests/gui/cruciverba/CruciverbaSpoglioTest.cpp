@@ -126,6 +126,22 @@ TEST(CruciverbaSpoglio, ColonnaTabelloneERisultati) {
   EXPECT_EQ(test::TestoCella(punti, 3, 1), QString());
 }
 
+// Numbers an earlier check left marked are not checked again on opening: the results stay empty
+// until "Inizia spoglio".
+TEST(CruciverbaSpoglio, NonApreGiaControllato) {
+  Spoglio g;
+  Stato& s = g.p.s;
+  for (int n : {1, 7, 13}) SegnaNumeroSpoglio(s, n, 1);
+  CruciverbaSpoglio w(s);
+  w.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  auto* punti = test::Controllo<QTableWidget>(w, QStringLiteral("MSPunti"));
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(test::TestoCella(punti, r, 1), QString()) << r;
+  test::Controllo<QPushButton>(w, QStringLiteral("SpoglioVai1"))->click();
+  EXPECT_EQ(test::TestoCella(punti, 1, 1), QStringLiteral(" 3"));
+  w.close();
+}
+
 TEST(CruciverbaSpoglio, ColonnaCasualeEChiusura) {
   Spoglio g;
   Stato& s = g.p.s;

@@ -258,7 +258,12 @@ TEST(BarraStrumenti, SviluppoConMenoDiSeiNumeri) {
     b.Premi(c.chiave);
     EXPECT_EQ(b.p.s.comandi.CondizioniSistemaAbilitato, c.dopo);
     EXPECT_EQ(b.p.s.colonne.ColonneTotali, 0);
-    EXPECT_TRUE(b.p.avvisi.mostrati.empty());
+    // The develop key says why nothing happens, as the menu entry does.
+    const bool sviluppa = std::string(c.chiave) == "SviluppaLeColonne";
+    ASSERT_EQ(b.p.avvisi.mostrati.size(), sviluppa ? 1u : 0u);
+    if (sviluppa) {
+      EXPECT_EQ(*b.p.avvisi.mostrati[0].righe[2], "inserire almeno 6 numeri");
+    }
     EXPECT_EQ(b.p.s.esecuzione.ComandoInCorso, 0);
     EXPECT_TRUE(b.p.s.calcolo.Frame1Abilitato);
   }

@@ -221,23 +221,16 @@ class Giro {
   class Guardiano {
    public:
     Guardiano(Giro& g, const QSet<QWidget*>& prima, int profondita)
-        : g_(g), prima_(prima), profondita_(profondita) {
-      QObject::connect(&timer_, &QTimer::timeout, [this] { Guarda(); });
-      timer_.start(5);
-    }
+        : g_(g),
+          profondita_(profondita),
+          osserva_(prima, [this](QWidget& w, int tentativi) { Guarda(w, tentativi); }) {}
 
    private:
-    void Guarda() {
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w || !w->isVisible() || prima_.contains(w)) return;
-      // Looked at once it has settled: the ticks before let it take its place and lay out.
-      if (w != ultima_) {
-        ultima_ = w;
-        tentativi_ = 0;
-        return;
-      }
-      if (++tentativi_ < 3) return;
-      if (tentativi_ == 3) {
+    // Looked at once it has settled: the ticks before let it take its place and lay out.
+    void Guarda(QWidget& finestra, int tentativi) {
+      QWidget* w = &finestra;
+      if (tentativi < 3) return;
+      if (tentativi == 3) {
         const QString origine = g_.origine_;
         g_.Verifica(*w, g_.area_);
         QPointer<QWidget> modale = w;
@@ -245,7 +238,7 @@ class Giro {
         g_.origine_ = origine;
         if (!modale || !modale->isVisible()) return;
       }
-      if (tentativi_ > 20) {
+      if (tentativi > 20) {
         w->hide();  // a window that refuses to close ends its modal loop so
         return;
       }
@@ -256,11 +249,8 @@ class Giro {
     }
 
     Giro& g_;
-    QSet<QWidget*> prima_;
     int profondita_;
-    QTimer timer_;
-    QPointer<QWidget> ultima_;
-    int tentativi_ = 0;
+    OsservaModali osserva_;
   };
 
   QSet<QWidget*> Aperte() const {

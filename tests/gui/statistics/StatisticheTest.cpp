@@ -285,6 +285,19 @@ TEST(Statistiche, AmbiETerni) {
   EXPECT_EQ(w->NumeroScelto, 10);
   ASSERT_EQ(g->rowCount(), 47);
   EXPECT_EQ(RigaGriglia(g, 9), QStringLiteral("10,11| 3|3,33| 4| 2|1,20"));
+  // A current delay of 4 beyond the longest closed one (2) shows as the longest yet.
+  EXPECT_TRUE(g->item(9, 3)->font().bold());
+  EXPECT_EQ(g->item(9, 3)->toolTip(),
+            QStringLiteral("Ritardo in corso oltre il Rit.Max: il piu lungo finora"));
+  bool semplice = false;
+  for (int r = 0; r < g->rowCount(); ++r)
+    if (g->item(r, 1)->text().toInt() == 0 ||
+        g->item(r, 3)->text().toInt() <= g->item(r, 4)->text().toInt()) {
+      semplice = true;
+      EXPECT_FALSE(g->item(r, 3)->font().bold()) << r;
+      EXPECT_TRUE(g->item(r, 3)->toolTip().isEmpty()) << r;
+    }
+  EXPECT_TRUE(semplice);
   // Sorting the labels: by their numbers in turn.
   w->MSFrequenza_Click(0);
   EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("10,48"));

@@ -405,8 +405,9 @@ void StampaSingola::CostruisciGenerazione() {
           [this](int v) { TexNumSched->setText(Stampa(v)); });
   auto costo = [this](QScrollBar* b, QLabel* l) {
     connect(b, &QScrollBar::valueChanged, this, [this, l](int v) {
-      CalcolaCostoSistema(s_, kCostiSchedina[static_cast<std::size_t>(std::clamp(v, 1, 37))]);
-      l->setText(QString::fromStdString(s_.esecuzione.CostoSistema));
+      // A slip's price, shown only: the system in use keeps its cost.
+      l->setText(QString::fromStdString(
+          TestoCostoSistema(s_, kCostiSchedina[static_cast<std::size_t>(std::clamp(v, 1, 37))])));
     });
   };
   costo(HScrCostoFisso, TexCostoFisso);

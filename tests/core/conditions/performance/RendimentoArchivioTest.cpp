@@ -66,7 +66,7 @@ TEST(RendimentoArchivio, ConteggiFattiAMano) {
   EXPECT_EQ(r.righe[1].etichetta, "Segni Dispari");
   EXPECT_EQ(r.righe[1].sbagliata, 4);
   EXPECT_EQ(r.riepilogo,
-            "Quante vincite avremmo realizzate con tutti i NumInGioco numeri, e con tutte le "
+            "Quante vincite avremmo realizzate con tutti i 48 numeri, e con tutte le "
             "condizioni che abbiamo inserito: 2");
   // Forecast hits: 5, 5, 4, 0, 0.
   EXPECT_EQ(r.pronostico.Valore(5).usciti, 2);

@@ -206,10 +206,8 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
     riga("Link Punti", finali.linkPunti, kChiaveLinkPunti);
     riga("Link sbagliati", finali.linkPuntiSbagliati, kChiaveLinkPunti);
   }
-  r.riepilogo =
-      "Quante vincite avremmo realizzate con tutti i NumInGioco numeri, e con tutte le condizioni "
-      "che abbiamo inserito:" +
-      TestoDiagnosi(r.vinti);
+  r.riepilogo = "Quante vincite avremmo realizzate con tutti i " + std::to_string(gioco) +
+                " numeri, e con tutte le condizioni che abbiamo inserito:" + TestoDiagnosi(r.vinti);
   return r;
 }
 

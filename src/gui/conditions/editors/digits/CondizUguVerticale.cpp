@@ -87,8 +87,9 @@ CondizUguVerticale::CondizUguVerticale(Stato& s, QWidget* parent)
   confronti_ = std::clamp(LeggiDistanzaVerticale(s), 2, 11);
   Scrol1_[2]->setValue(confronti_);
   MostraColonneConfronto();
-  if (s.sistemi.UltimeUsciteConfronto == 0) s.sistemi.UltimeUsciteConfronto = 3;
-  HScroll1_->setValue(std::clamp<int>(s.sistemi.UltimeUsciteConfronto, 1, 10));
+  // A count never set shows as 3; it is stored only when the window is confirmed.
+  const int ultime = s.sistemi.UltimeUsciteConfronto == 0 ? 3 : s.sistemi.UltimeUsciteConfronto;
+  HScroll1_->setValue(std::clamp(ultime, 1, 10));
   Label2_->setText(QString::number(HScroll1_->value()));
 
   connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int n) {
