@@ -59,12 +59,15 @@ class PagineAvanti {
   bool Avanza(int64_t righe, int volte) {
     bool fatto = false;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
+    // Pieces end on the 2 MB bounds of one page-table page: threads that faulted in pieces of
+    // the same page-table page spun on its lock (15 % of all samples on 8 workers).
+    constexpr size_t kPezzo = size_t{2} << 20, kAvanti = size_t{8} << 20;
     const size_t fin = std::min(limite_.load(std::memory_order_relaxed),
                                 static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
     const auto pagina = static_cast<uintptr_t>(4096);
+    const auto base = reinterpret_cast<uintptr_t>(base_);
     for (size_t da = popolate_.load(); Attive() && da < fin && volte > 0; --volte) {
-      const size_t a = std::min(fine_, da + kPezzo);
+      const size_t a = std::min(fine_, ((base + da + kPezzo) & ~(kPezzo - 1)) - base);
       if (!popolate_.compare_exchange_weak(da, a)) {
         ++volte;
         continue;
