@@ -1,7 +1,8 @@
 // The archive statistics on 6,000 draws against a plain computation of the same figure that also
 // reads the file (a std::ifstream, the fixed positions of each line, the counts in flat arrays),
 // in pairs in one run, in turn first. Counters: the statistic's wall as a multiple of the plain
-// one, median and worst pair, and the two medians in microseconds. The figures must agree.
+// one, of the first pair (the program parses the file there), the median and the worst pair, and
+// the two medians in microseconds. The figures must agree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,8 +49,10 @@ struct Archivio : CartellaBench {
 
 // The plain reading: every line's six numbers at their fixed positions.
 std::vector<std::array<uint8_t, 6>> LeggiPiano(const std::string& file) {
-  std::ifstream f(file, std::ios::binary);
-  const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::ifstream f(file, std::ios::binary | std::ios::ate);
+  std::string t(static_cast<std::size_t>(std::max<std::streamoff>(0, f.tellg())), '\0');
+  f.seekg(0);
+  f.read(t.data(), static_cast<std::streamsize>(t.size()));
   std::vector<std::array<uint8_t, 6>> e;
   e.reserve(t.size() / 31 + 1);
   for (std::size_t i = 0; i + 17 <= t.size();) {
@@ -206,6 +208,8 @@ void ConfrontaStatistica(benchmark::State& state, const Statistica& c) {
     piano.push_back(q.first);
     rapporti.push_back(p.first / q.first);
   }
+  // The first pair parses the file; the others find it parsed.
+  state.counters["x_piano_primo"] = rapporti.front();
   state.counters["x_piano"] = Mediana(rapporti);
   state.counters["x_piano_peggiore"] = *std::max_element(rapporti.begin(), rapporti.end());
   state.counters["programma_us"] = Mediana(programma) * 1e6;

@@ -162,15 +162,22 @@ SguardoProcessori::SguardoProcessori() : quando_(std::chrono::steady_clock::now(
 #endif
 }
 
-int SguardoProcessori::Liberi() const {
+int SguardoProcessori::Liberi(const std::atomic<bool>* basta) const {
 #ifdef __linux__
   if (!prima_) return 0;
-  std::this_thread::sleep_until(quando_ + kIntervallo);
+  for (auto ora = std::chrono::steady_clock::now(); ora < quando_ + kIntervallo;
+       ora = std::chrono::steady_clock::now()) {
+    if (basta && basta->load()) return 0;
+    std::this_thread::sleep_until(
+        std::min(quando_ + kIntervallo, ora + std::chrono::milliseconds(1)));
+  }
+  if (basta && basta->load()) return 0;
   const auto dopo = LeggiStat();
   if (!dopo) return 0;
   // The calling thread's own core is idle while it waits here: it is not one to spare.
   return std::max(0, ContaInattivi(TestiDelSistema(), *prima_, *dopo) - 1);
 #else
+  (void)basta;
   return 0;
 #endif
 }

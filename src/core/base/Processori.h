@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -35,8 +36,9 @@ class SguardoProcessori {
   SguardoProcessori();
   // Of the cores this process may use, how many were idle since the first look besides the
   // calling thread, 0 where the times cannot be read. Waits until kIntervallo has passed since
-  // the first look: /proc/stat counts in hundredths of a second.
-  int Liberi() const;
+  // the first look (/proc/stat counts in hundredths of a second), and gives 0 at once where
+  // basta turns true meanwhile.
+  int Liberi(const std::atomic<bool>* basta = nullptr) const;
   static constexpr std::chrono::milliseconds kIntervallo{12};
 
  private:

@@ -303,7 +303,9 @@ class Scelta {
   int scelti_ = 1;
   int64_t righe_ = 0;
   std::atomic<bool> fatto_{false};
-  Lavoratori t_;  // last: joined before the rest goes
+  // A walk that ended, or a run that stops, before the sample's look at the cores: no wait.
+  std::atomic<bool> abbandonata_{false};
+  Lavoratori t_{[this] { abbandonata_ = true; }};  // last: joined before the rest goes
 };
 
 void Scelta::Misura() {
@@ -314,7 +316,7 @@ void Scelta::Misura() {
   // the walk, which runs meanwhile, is the run's own thread.
   const SguardoProcessori sguardo;
   const int disponibili = ProcessoriDisponibili();
-  auto liberi = [&] { return std::min(disponibili - 1, sguardo.Liberi() + 1); };
+  auto liberi = [&] { return std::min(disponibili - 1, sguardo.Liberi(&abbandonata_) + 1); };
   // Many small prefixes, so that a run whose prefix checks drop most columns is not judged by a
   // few prefixes that happen to pass them.
   std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
