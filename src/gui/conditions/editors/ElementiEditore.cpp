@@ -37,30 +37,17 @@ void Posiziona(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
 QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& sfondo) {
   auto* c = new QComboBox(genitore);
   c->setObjectName(nome);
-  // The levels at once: one by one, the 200 boxes of an editor took a third of its opening.
+  // The levels at once, from one list: one by one they were a tenth of the opening of an
+  // editor of 196 boxes.
   static const QStringList voci = [] {
     QStringList l;
     for (const std::string& voce : ElencoLivelli()) l.append(QString::fromStdString(voce));
     return l;
   }();
   c->addItems(voci);
-  // One sheet on the parent for every box of a colour: a sheet of each box's own was three
-  // quarters of the opening of an editor of 196 boxes.
-  const QString colore = sfondo.name();
-  if (!genitore) {
-    c->setStyleSheet(QStringLiteral("QComboBox { background: %1; padding-left: 2px; }"
-                                    "QComboBox::drop-down { width: 11px; }")
-                         .arg(colore));
-  } else {
-    c->setProperty("sfondoLivelli", colore);
-    const QString regola =
-        QStringLiteral(
-            "QComboBox[sfondoLivelli=\"%1\"] { background: %1; padding-left: 2px; }"
-            "QComboBox[sfondoLivelli=\"%1\"]::drop-down { width: 11px; }")
-            .arg(colore);
-    if (!genitore->styleSheet().contains(regola))
-      genitore->setStyleSheet(genitore->styleSheet() + regola);
-  }
+  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; padding-left: 2px; }"
+                                  "QComboBox::drop-down { width: 11px; }")
+                       .arg(sfondo.name()));
   c->setMaxVisibleItems(12);
   return c;
 }
