@@ -10,10 +10,10 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "ArchivioBench.h"
 #include "CartellaBench.h"
 #include "core/archive/Archivio.h"
 #include "core/archive/StatisticheArchivio.h"
@@ -25,25 +25,7 @@ namespace {
 constexpr int kConcorsi = 6000;
 
 struct Archivio : CartellaBench {
-  Archivio() {
-    s->gioco.NumeriGioco = 48;
-    std::mt19937 g(108);
-    std::string testo;
-    for (int i = 0; i < kConcorsi; ++i) {
-      std::array<int, 48> n{};
-      for (int k = 0; k < 48; ++k) n[static_cast<std::size_t>(k)] = k + 1;
-      std::shuffle(n.begin(), n.end(), g);
-      Estrazione e;
-      for (int k = 0; k < 6; ++k)
-        e.numeri[static_cast<std::size_t>(k)] = static_cast<uint8_t>(n[k]);
-      std::sort(e.numeri.begin(), e.numeri.end());
-      e.bonus = static_cast<uint8_t>(n[6]);
-      e.data = "05-06-2016";
-      testo += RigaArchivio(e) + "\r\n";
-    }
-    for (const char* f : {kFileArchivio, kFileArchivioInGioco})
-      std::ofstream(s->dati.Percorso(f), std::ios::binary) << testo;
-  }
+  Archivio() { bench::ScriviArchivioCasuale(*s, kConcorsi, 108); }
   std::string Percorso() const { return s->dati.Percorso(kFileArchivioInGioco).string(); }
 };
 

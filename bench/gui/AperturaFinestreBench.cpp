@@ -7,17 +7,14 @@
 #include <QApplication>
 #include <QPixmap>
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "../ArchivioBench.h"
 #include "../CartellaBench.h"
-#include "core/archive/Archivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/conditions/editors/Sequele1.h"
 #include "gui/reduced/gestRidotti2.h"
@@ -29,23 +26,7 @@ namespace {
 
 constexpr int kConcorsi = 6000;
 
-void ScriviArchivio(Stato& s) {
-  std::mt19937 g(107);
-  std::string testo;
-  for (int i = 0; i < kConcorsi; ++i) {
-    std::array<int, 48> n{};
-    for (int k = 0; k < 48; ++k) n[static_cast<std::size_t>(k)] = k + 1;
-    std::shuffle(n.begin(), n.end(), g);
-    Estrazione e;
-    for (std::size_t k = 0; k < 6; ++k) e.numeri[k] = static_cast<uint8_t>(n[k]);
-    std::sort(e.numeri.begin(), e.numeri.end());
-    e.bonus = static_cast<uint8_t>(n[6]);
-    e.data = "05-06-2016";
-    testo += RigaArchivio(e) + "\r\n";
-  }
-  for (const char* f : {kFileArchivio, kFileArchivioInGioco})
-    std::ofstream(s.dati.Percorso(f), std::ios::binary) << testo;
-}
+void ScriviArchivio(Stato& s) { bench::ScriviArchivioCasuale(s, kConcorsi, 107); }
 
 double Secondi(const std::function<void()>& f) {
   const auto t0 = std::chrono::steady_clock::now();
