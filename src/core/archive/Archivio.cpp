@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
@@ -166,14 +167,10 @@ bool ScriviArchivioComeSistema(Stato& s, std::int64_t* scartate) {
 
 std::array<std::int32_t, 91> RitardiNumeri(const Stato& s) {
   std::array<std::int32_t, 91> rit{};
-  std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return rit;
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
-  for (const std::string& r : righe) {
-    auto e = LeggiRigaArchivio(r, N);
-    if (!e) continue;
+  for (const Estrazione& e : EstrazioniCondivise(s, kFileArchivioInGioco)->Estrazioni) {
     for (int x = 1; x <= N; ++x) ++rit[static_cast<size_t>(x)];
-    for (std::uint8_t x : e->numeri) rit[x] = 0;
+    for (std::uint8_t x : e.numeri) rit[x] = 0;
   }
   return rit;
 }

@@ -1,8 +1,13 @@
 #include "core/archive/StatisticheArchivio.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <optional>
 
+#include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -112,24 +117,58 @@ int LivelloCiclo(const std::string& testo) {
   return v >= 2 ? 2 : v >= 1 ? 1 : 0;
 }
 
+std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel) {
+  static const auto nessuna = std::make_shared<const EstrazioniLette>();
+  const std::filesystem::path percorso = s.dati.Percorso(rel);
+  std::optional<std::string> byte =
+      LeggiFileIntero(percorso, kMassimoFileArchivio, s.dati.Strato());
+  if (!byte) return nessuna;
+  const int N = Numeri(s);
+  // The few files lately parsed: the archive in play, the whole archive, a test's.
+  struct Letta {
+    std::filesystem::path percorso;
+    int numeri;
+    std::string byte;
+    std::shared_ptr<const EstrazioniLette> estrazioni;
+  };
+  static std::mutex guardia;
+  static std::vector<Letta> lette;
+  {
+    const std::lock_guard<std::mutex> g(guardia);
+    for (const Letta& l : lette)
+      if (l.numeri == N && l.byte == *byte && l.percorso == percorso) return l.estrazioni;
+  }
+  auto e = std::make_shared<EstrazioniLette>();
+  LettoreTesto t;
+  t.DaTesto(Utf8DaCp1252(*byte));
+  constexpr std::size_t kMassimoRighe = 1'000'000;
+  for (std::size_t n = 0; n < kMassimoRighe; ++n) {
+    std::optional<std::string> r = t.LeggiRiga();
+    if (!r) break;
+    auto x = LeggiRigaArchivio(*r, N);
+    if (!x) continue;
+    e->Estrazioni.push_back(std::move(*x));
+    e->Righe.push_back(std::move(*r));
+  }
+  const std::lock_guard<std::mutex> g(guardia);
+  std::erase_if(lette, [&](const Letta& l) { return l.percorso == percorso; });
+  constexpr std::size_t kFileTenuti = 4;
+  if (lette.size() >= kFileTenuti) lette.erase(lette.begin());
+  lette.push_back({percorso, N, std::move(*byte), e});
+  return e;
+}
+
 std::vector<Estrazione> LeggiEstrazioni(const Stato& s, const std::string& rel,
                                         std::vector<std::string>* righe) {
-  std::vector<Estrazione> e;
-  std::vector<std::string> lette;
-  if (!LeggiRigheFile(s, rel, lette)) return e;
-  const int N = Numeri(s);
-  for (std::string& r : lette) {
-    auto x = LeggiRigaArchivio(r, N);
-    if (!x) continue;
-    e.push_back(std::move(*x));
-    if (righe) righe->push_back(std::move(r));
-  }
-  return e;
+  const std::shared_ptr<const EstrazioniLette> e = EstrazioniCondivise(s, rel);
+  if (righe) *righe = e->Righe;
+  return e->Estrazioni;
 }
 
 std::vector<MisureStatistiche> StatisticheNumeri(const Stato& s) {
   const int N = Numeri(s);
-  const std::vector<Estrazione> e = LeggiEstrazioni(s, kFileArchivioInGioco);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  const std::vector<Estrazione>& e = letto->Estrazioni;
   std::vector<ConteggioUscite> c(static_cast<std::size_t>(N) + 1);
   for (std::size_t t = 0; t < e.size(); ++t)
     for (std::uint8_t x : e[t].numeri) c[x].Uscita(static_cast<std::int32_t>(t + 1));
@@ -140,8 +179,9 @@ std::vector<MisureStatistiche> StatisticheNumeri(const Stato& s) {
 }
 
 std::vector<MisureStatistiche> StatisticheAggiuntivo(const Stato& s, bool extra) {
-  std::vector<std::string> righe;
-  const std::vector<Estrazione> e = LeggiEstrazioni(s, kFileArchivioInGioco, &righe);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  const std::vector<Estrazione>& e = letto->Estrazioni;
+  const std::vector<std::string>& righe = letto->Righe;
   std::vector<int> elementi;
   for (std::size_t i = 0; i < e.size(); ++i) {
     if (!extra) {
@@ -158,7 +198,8 @@ std::vector<MisureStatistiche> StatisticheAggiuntivo(const Stato& s, bool extra)
 
 std::vector<RigaStatistica> StatisticheAmbi(const Stato& s, int scelto) {
   const int N = Numeri(s);
-  const std::vector<Estrazione> e = LeggiEstrazioni(s, kFileArchivioInGioco);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  const std::vector<Estrazione>& e = letto->Estrazioni;
   std::vector<ConteggioUscite> c(static_cast<std::size_t>(91 * 91));
   for (std::size_t t = 0; t < e.size(); ++t) {
     const auto& n = e[t].numeri;
@@ -185,7 +226,8 @@ std::vector<RigaStatistica> StatisticheTerni(const Stato& s, int scelto) {
   const int N = Numeri(s);
   std::vector<RigaStatistica> r;
   if (scelto < 1 || scelto > N) return r;
-  const std::vector<Estrazione> e = LeggiEstrazioni(s, kFileArchivioInGioco);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  const std::vector<Estrazione>& e = letto->Estrazioni;
   std::vector<ConteggioUscite> c(static_cast<std::size_t>(91 * 91));
   for (std::size_t t = 0; t < e.size(); ++t) {
     if (!Contiene(e[t], scelto)) continue;

@@ -5,6 +5,7 @@
 // Every reader leaves out the lines that are not draws: they count as no draw at all.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,16 @@ std::string TestoDecimale(Valuta v);
 // 2.00 (red, bold).
 int LivelloCiclo(const std::string& testo);
 
-// The draws of a draws file, oldest first; righe (when given) receives the lines they come from.
-// Lines that are not draws of 1..NumeriGioco are left out; an unreadable file gives none.
+// The draws of a draws file, oldest first, and the lines they come from. Lines that are not
+// draws of 1..NumeriGioco are left out; an unreadable file gives none.
+struct EstrazioniLette {
+  std::vector<Estrazione> Estrazioni;
+  std::vector<std::string> Righe;
+};
+// Parsed once and shared by every statistic: the file is read on every call (a read that fails
+// gives none) and parsed again only when its bytes or NumeriGioco changed.
+std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel);
+// A copy of the same draws; righe (when given) receives their lines.
 std::vector<Estrazione> LeggiEstrazioni(const Stato& s, const std::string& rel,
                                         std::vector<std::string>* righe = nullptr);
 

@@ -24,10 +24,22 @@ void LettoreTesto::DaTesto(std::string testo) {
   pos_ = 0;
 }
 
+namespace {
+
+// The first CR or LF from da on, the text's end where there is none: find_first_of calls memchr
+// over its set for every character, a quarter of a whole statistic's time on a large archive.
+size_t FineRiga(const std::string& t, size_t da) {
+  const char* const p = t.data();
+  for (size_t i = da, n = t.size(); i < n; ++i)
+    if (p[i] == '\r' || p[i] == '\n') return i;
+  return t.size();
+}
+
+}  // namespace
+
 std::optional<std::string> LettoreTesto::LeggiRiga() {
   if (FineFile()) return std::nullopt;
-  size_t fine = testo_.find_first_of("\r\n", pos_);
-  if (fine == std::string::npos) fine = testo_.size();
+  const size_t fine = FineRiga(testo_, pos_);
   std::string r = testo_.substr(pos_, fine - pos_);
   pos_ = fine;
   if (pos_ < testo_.size() && testo_[pos_] == '\r') {
@@ -59,9 +71,8 @@ std::string LettoreTesto::Token(bool fermaSuSpazio, bool* quotato) {
   if (pos_ < testo_.size() && testo_[pos_] == '"') {
     *quotato = true;
     size_t fine = testo_.find('"', pos_ + 1);
-    size_t stop = testo_.find_first_of("\r\n", pos_ + 1);
-    if (fine == std::string::npos || (stop != std::string::npos && stop < fine))
-      fine = stop == std::string::npos ? testo_.size() : stop;
+    const size_t stop = FineRiga(testo_, pos_ + 1);
+    if (fine == std::string::npos || stop < fine) fine = stop;
     t = testo_.substr(pos_ + 1, fine - pos_ - 1);
     pos_ = fine;
     if (pos_ < testo_.size() && testo_[pos_] == '"') ++pos_;

@@ -42,7 +42,18 @@ class PagineAvanti {
   PagineAvanti(DepositoColonne& d, bool attive)
       : base_(d.Allocata() ? d.Riga(0) : nullptr),
         fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
-        attive_(attive && d.Allocata()) {}
+        attive_(attive && d.Allocata()) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Huge pages where the kernel offers them: a fault per 2 MB instead of per 4 KB; every family
+    // on 8 workers went from 1.10-1.14 to 0.91-0.97 times the floor, a light condition on one
+    // core from 1.6 to 0.87-0.97. Only whole huge pages inside the matrix; a refusal changes
+    // nothing.
+    constexpr uintptr_t kGrande = uintptr_t{2} << 20;
+    const auto da = (reinterpret_cast<uintptr_t>(base_) + kGrande - 1) & ~(kGrande - 1);
+    const auto a = (reinterpret_cast<uintptr_t>(base_) + fine_) & ~(kGrande - 1);
+    if (Attive() && a > da) madvise(reinterpret_cast<void*>(da), a - da, MADV_HUGEPAGE);
+#endif
+  }
   bool Attive() const { return attive_.load(std::memory_order_relaxed); }
   // The rows before righe are written already: their pages are in.
   void Da(int64_t righe) {
@@ -59,12 +70,15 @@ class PagineAvanti {
   bool Avanza(int64_t righe, int volte) {
     bool fatto = false;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
+    // Pieces end on the 2 MB bounds of one page-table page: threads that faulted in pieces of
+    // the same page-table page spun on its lock (15 % of all samples on 8 workers).
+    constexpr size_t kPezzo = size_t{2} << 20, kAvanti = size_t{8} << 20;
     const size_t fin = std::min(limite_.load(std::memory_order_relaxed),
                                 static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
     const auto pagina = static_cast<uintptr_t>(4096);
+    const auto base = reinterpret_cast<uintptr_t>(base_);
     for (size_t da = popolate_.load(); Attive() && da < fin && volte > 0; --volte) {
-      const size_t a = std::min(fine_, da + kPezzo);
+      const size_t a = std::min(fine_, ((base + da + kPezzo) & ~(kPezzo - 1)) - base);
       if (!popolate_.compare_exchange_weak(da, a)) {
         ++volte;
         continue;

@@ -303,16 +303,20 @@ class Scelta {
   int scelti_ = 1;
   int64_t righe_ = 0;
   std::atomic<bool> fatto_{false};
-  Lavoratori t_;  // last: joined before the rest goes
+  // A walk that ended, or a run that stops, before the sample's look at the cores: no wait.
+  std::atomic<bool> abbandonata_{false};
+  Lavoratori t_{[this] { abbandonata_ = true; }};  // last: joined before the rest goes
 };
 
 void Scelta::Misura() {
   const std::vector<Tripla>& triple = triple_;
   const int N = static_cast<int>(giudice_.Dopo().size()) - 1;
-  // Looked at before and after the sample, so that a moment's lull on a busy machine is not
-  // taken for idle cores; the walk, which runs meanwhile, is the run's own thread.
-  auto liberi = [] { return std::min(ProcessoriDisponibili() - 1, ProcessoriLiberi() + 1); };
-  const int liberiPrima = liberi();
+  // The idle cores of the process's own mask from its CPUs' times since the sample began, looked
+  // at after the sample and again later, so that a moment's lull is not taken for idle cores;
+  // the walk, which runs meanwhile, is the run's own thread.
+  const SguardoProcessori sguardo;
+  const int disponibili = ProcessoriDisponibili();
+  auto liberi = [&] { return std::min(disponibili - 1, sguardo.Liberi(&abbandonata_) + 1); };
   // Many small prefixes, so that a run whose prefix checks drop most columns is not judged by a
   // few prefixes that happen to pass them.
   std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
@@ -391,6 +395,7 @@ void Scelta::Misura() {
     return;
   }
   const double ns = primo < kNanosecondiInParallelo ? primo : passo();
+  const int liberiPrima = liberi();
   // A single worker only adds the copy and the handover to the single walk. Its pages are
   // faulted in ahead by a helper only where the run writes most of the columns, and no
   // further than the share of the sample that passed (and a little more). A fixed number keeps

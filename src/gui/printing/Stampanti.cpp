@@ -1,6 +1,7 @@
 #include "gui/printing/Stampanti.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -50,7 +51,16 @@ QPrinter& Stampante(const QString& nome) {
 }  // namespace
 
 QStringList ElencoStampanti() {
-  QStringList l = QPrinterInfo::availablePrinterNames();
+  // The print system is asked again only after a while: every window with a printer list asked it
+  // as it opened, a wait of seconds where the print server is slow to answer.
+  static QStringList nomi;
+  static QElapsedTimer chiesto;
+  constexpr qint64 kValidoMs = 30'000;
+  if (!chiesto.isValid() || chiesto.hasExpired(kValidoMs)) {
+    nomi = QPrinterInfo::availablePrinterNames();
+    chiesto.start();
+  }
+  QStringList l = nomi;
   l.removeAll(kStampantePdf);
   l.append(kStampantePdf);
   return l;

@@ -16,6 +16,7 @@ namespace zef::gui {
 
 inline const QString kStampantePdf = QStringLiteral("PDF");
 
+// The printers of the print system (asked again once 30 s have passed) and "PDF" last.
 QStringList ElencoStampanti();
 // Makes the printer of that exact name current; with no such name the last of the list stays
 // current, as walking the list would leave it.

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "core/archive/StatisticheArchivio.h"
@@ -131,10 +132,21 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
   MSFrequenza->setUpdatesEnabled(false);
   MSFrequenza->clearContents();
   MSFrequenza->setRowCount(static_cast<int>(righe.size()));
+  // Per column, the row of its longest text, plain and bold: the cells of a column are of one
+  // kind (a label, an integer, a decimal) whose digits share one width.
+  const auto colonne = static_cast<std::size_t>(MSFrequenza->columnCount());
+  std::vector<std::array<int, 2>> piuLunga(colonne, {-1, -1});
+  std::vector<std::array<std::size_t, 2>> lunghezza(colonne, {0, 0});
   for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
     const auto& riga = righe[static_cast<std::size_t>(r)];
     for (int c = 0; c < MSFrequenza->columnCount() && c < static_cast<int>(riga.size()); ++c) {
       const std::string& t = riga[static_cast<std::size_t>(c)];
+      const std::size_t grassetto = c == colonnaCiclo && LivelloCiclo(t) > 0 ? 1 : 0;
+      if (piuLunga[static_cast<std::size_t>(c)][grassetto] < 0 ||
+          t.size() > lunghezza[static_cast<std::size_t>(c)][grassetto]) {
+        piuLunga[static_cast<std::size_t>(c)][grassetto] = r;
+        lunghezza[static_cast<std::size_t>(c)][grassetto] = t.size();
+      }
       auto* it = new QTableWidgetItem(QString::fromStdString(t));
       it->setTextAlignment(Qt::AlignCenter);
       // "Rit.Max" counts only the runs an appearance closed: a current delay beyond it is shown
@@ -160,12 +172,17 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
       MSFrequenza->setItem(r, c, it);
     }
   }
-  // The designed widths, widened where a head or a cell would not fit.
+  // The designed widths, widened where a head or the longest cell would not fit: measuring every
+  // cell of a large grid was half of its first paint.
   for (int c = 0; c < MSFrequenza->columnCount(); ++c) {
     const int progetto =
         c < static_cast<int>(larghezze_.size()) ? Px(larghezze_[static_cast<std::size_t>(c)]) : 60;
-    MSFrequenza->resizeColumnToContents(c);
-    MSFrequenza->setColumnWidth(c, std::max(progetto, MSFrequenza->columnWidth(c) + 8));
+    int contenuto = MSFrequenza->horizontalHeader()->sectionSizeHint(c);
+    for (int r : piuLunga[static_cast<std::size_t>(c)])
+      if (r >= 0)
+        contenuto = std::max(
+            contenuto, MSFrequenza->sizeHintForIndex(MSFrequenza->model()->index(r, c)).width());
+    MSFrequenza->setColumnWidth(c, std::max(progetto, contenuto + 8));
   }
   // The whole row stays in sight: the window grows with its grid.
   int larghezza =

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ArchivioDiProva.h"
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/archive/StatisticheArchivio.h"
 
 namespace zef::test {
@@ -125,6 +127,43 @@ TEST(StatisticheArchivio, UnFileMancanteNonHaEstrazioni) {
   StatoDiProva t;
   for (std::size_t n = 1; n < 49; ++n) EXPECT_EQ(StatisticheNumeri(t.s)[n], MisureStatistiche{});
   EXPECT_TRUE(StatisticheAmbi(t.s, 0).front().Misure == MisureStatistiche{});
+}
+
+// The draws are parsed once and shared, yet every statistic follows the file: a rewrite of the
+// same size at once after a read, a line that stops being a draw, another count of numbers in
+// play, and a read that fails, which gives no draws rather than the last ones read.
+TEST(StatisticheArchivio, LeEstrazioniCondiviseSeguonoIlFile) {
+  DieciEstrazioni t;
+  const auto prima = EstrazioniCondivise(t.s, kFileArchivioInGioco);
+  EXPECT_EQ(EstrazioniCondivise(t.s, kFileArchivioInGioco), prima);
+  ASSERT_EQ(prima->Estrazioni.size(), 10u);
+  EXPECT_EQ(prima->Righe.size(), 10u);
+  EXPECT_EQ(StatisticheNumeri(t.s)[9].Usciti, 1);
+
+  // 9 becomes 8 in the first draw: same size, same moment.
+  t.Scrivi(kFileArchivioInGioco,
+           Riga({3, 4, 5, 6, 7, 8}) + Riga({1, 10, 11, 12, 13, 14}) + "xx-yy-99 damaged\r\n");
+  EXPECT_EQ(StatisticheNumeri(t.s)[9].Usciti, 0);
+  EXPECT_EQ(StatisticheNumeri(t.s)[8].Usciti, 1);
+  EXPECT_EQ(RitardiNumeri(t.s)[8], 1);
+  EXPECT_EQ(StatisticheAmbi(t.s, 7)[6].Misure.Usciti, 1);  // 07,08
+  EXPECT_EQ(LeggiEstrazioni(t.s, kFileArchivioInGioco).size(), 2u);
+
+  // Fewer numbers in play: the draw with 14 is none.
+  t.s.gioco.NumeriGioco = 13;
+  EXPECT_EQ(EstrazioniCondivise(t.s, kFileArchivioInGioco)->Estrazioni.size(), 1u);
+  t.s.gioco.NumeriGioco = 48;
+
+  for (int passo = 1; passo <= 2; ++passo) {
+    StratoGuasto guasto(1, EIO, Passi::Tutti);
+    t.s.dati.UsaStrato(guasto);
+    if (passo == 1)
+      EXPECT_TRUE(EstrazioniCondivise(t.s, kFileArchivioInGioco)->Estrazioni.empty());
+    else
+      EXPECT_EQ(StatisticheNumeri(t.s)[8].Usciti, 0);
+    t.s.dati.UsaStrato(StratoDisco());
+  }
+  EXPECT_EQ(StatisticheNumeri(t.s)[8].Usciti, 1);
 }
 
 TEST(StatisticheArchivio, Cicli) {

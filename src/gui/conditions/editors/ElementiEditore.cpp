@@ -37,7 +37,14 @@ void Posiziona(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
 QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& sfondo) {
   auto* c = new QComboBox(genitore);
   c->setObjectName(nome);
-  for (const std::string& voce : ElencoLivelli()) c->addItem(QString::fromStdString(voce));
+  // The levels at once, from one list: one by one they were a tenth of the opening of an
+  // editor of 196 boxes.
+  static const QStringList voci = [] {
+    QStringList l;
+    for (const std::string& voce : ElencoLivelli()) l.append(QString::fromStdString(voce));
+    return l;
+  }();
+  c->addItems(voci);
   c->setStyleSheet(QStringLiteral("QComboBox { background: %1; padding-left: 2px; }"
                                   "QComboBox::drop-down { width: 11px; }")
                        .arg(sfondo.name()));
