@@ -24,12 +24,14 @@ int main(int argc, char** argv) {
   std::string errore;
   const zef::BloccoCartella::Esito avvio = zef::ApriCartellaDati(stato.dati, blocco, &errore);
   if (avvio == zef::BloccoCartella::Esito::Occupato) {
+    // The holder is unknown while its lock file is gone: the line is left out, not shown empty.
+    const QString chi =
+        errore.empty() ? QString() : QStringLiteral("(%1)\n").arg(QString::fromStdString(errore));
     QMessageBox::warning(
         nullptr, QStringLiteral("Programma gia aperto:"),
-        QStringLiteral("Zefiranto e gia aperto su questa cartella dei dati:\n%1\n(%2)\n\n"
+        QStringLiteral("Zefiranto e gia aperto su questa cartella dei dati:\n%1\n%2\n"
                        "Usare la copia gia aperta, o chiuderla prima di avviarne un'altra.")
-            .arg(QString::fromStdString(stato.dati.Radice().string()),
-                 QString::fromStdString(errore)));
+            .arg(QString::fromStdString(stato.dati.Radice().string()), chi));
     return 1;
   }
   if (avvio != zef::BloccoCartella::Esito::Preso) {
