@@ -128,7 +128,7 @@ class StratoRegistrato : public StratoFile {
     if (nda && nomi_.count(*nda)) {
       const int inode = nomi_.at(*nda);
       if (Cartella(*nda) == Cartella(*na)) {
-        Registra({Operazione::Nomi, Cartella(*na), {{*na, inode}, {*nda, -1}}, -1, {}});
+        Registra({Operazione::CambioNomi, Cartella(*na), {{*na, inode}, {*nda, -1}}, -1, {}});
       } else {
         Nomi(*na, inode);
         Nomi(*nda, -1);
@@ -137,7 +137,7 @@ class StratoRegistrato : public StratoFile {
     } else if (inCorso_) {
       // The safe write's temporary file, synced before its rename.
       const int inode = Nuovo(*inCorso_);
-      Registra({Operazione::SincronizzaFile, {}, {}, inode, {}});
+      Registra({Operazione::FileFermo, {}, {}, inode, {}});
       Nomi(*na, inode);
     }
     return ec;
@@ -151,15 +151,13 @@ class StratoRegistrato : public StratoFile {
   // The syncs are only noted: what a power cut keeps is the model's.
   std::error_code SincronizzaFile(const std::filesystem::path& p) const override {
     const auto nome = Nome(p);
-    if (nome && nomi_.count(*nome))
-      Registra({Operazione::SincronizzaFile, {}, {}, nomi_.at(*nome), {}});
+    if (nome && nomi_.count(*nome)) Registra({Operazione::FileFermo, {}, {}, nomi_.at(*nome), {}});
     return {};
   }
   std::error_code SincronizzaCartella(const std::filesystem::path& c) const override {
     const auto rel = c.lexically_normal().lexically_relative(cartella_.lexically_normal());
     if (!rel.empty() && *rel.begin() != "..")
-      Registra(
-          {Operazione::SincronizzaCartella, rel == "." ? "" : rel.generic_string(), {}, -1, {}});
+      Registra({Operazione::CartellaFerma, rel == "." ? "" : rel.generic_string(), {}, -1, {}});
     return {};
   }
 
@@ -178,8 +176,8 @@ class StratoRegistrato : public StratoFile {
         std::size_t cambi = 0, fermi = 0;
         for (std::size_t i = 0; i < k; ++i) {
           const Operazione& o = operazioni_[i];
-          if (o.tipo == Operazione::Nomi && o.cartella == c) ++cambi;
-          if (o.tipo == Operazione::SincronizzaCartella && o.cartella == c) fermi = cambi;
+          if (o.tipo == Operazione::CambioNomi && o.cartella == c) ++cambi;
+          if (o.tipo == Operazione::CartellaFerma && o.cartella == c) fermi = cambi;
         }
         margini.push_back({fermi, cambi});
       }
@@ -201,23 +199,36 @@ class StratoRegistrato : public StratoFile {
 
  private:
   struct Operazione {
-    enum Tipo { Nomi, Dati, SincronizzaFile, SincronizzaCartella } tipo;
-    std::string cartella;                            // Nomi, SincronizzaCartella
-    std::vector<std::pair<std::string, int>> cambi;  // Nomi: name and inode, -1 when it goes
-    int inode;                                       // Dati, SincronizzaFile
-    std::string byte;                                // Dati
+    enum Tipo { CambioNomi, NuoviDati, FileFermo, CartellaFerma } tipo;
+    std::string cartella;                            // CambioNomi, CartellaFerma
+    std::vector<std::pair<std::string, int>> cambi;  // CambioNomi: name and inode, -1: it goes
+    int inode;                                       // NuoviDati, FileFermo
+    std::string byte;                                // NuoviDati
   };
 
-  class Sicura : public ScritturaSicura {
+  // A write of the disk that keeps the bytes it was given.
+  class Registrata : public ScritturaSicura {
    public:
-    Sicura(std::unique_ptr<ScritturaSicura> disco, const StratoRegistrato& strato)
-        : disco_(std::move(disco)), strato_(strato) {}
+    Registrata(std::unique_ptr<ScritturaSicura> disco, const StratoRegistrato& strato)
+        : disco_(std::move(disco)), strato_(strato) {
+      errore_ = disco_->Errore();
+    }
     bool Scrivi(std::string_view byte) override {
       const bool ok = disco_->Scrivi(byte);
       if (ok) byte_ += byte;
       errore_ = disco_->Errore();
       return ok;
     }
+
+   protected:
+    std::unique_ptr<ScritturaSicura> disco_;
+    const StratoRegistrato& strato_;
+    std::string byte_;
+  };
+
+  class Sicura : public Registrata {
+   public:
+    using Registrata::Registrata;
     bool Conferma() override {
       strato_.inCorso_ = &byte_;
       const bool ok = disco_->Conferma();
@@ -225,27 +236,16 @@ class StratoRegistrato : public StratoFile {
       errore_ = disco_->Errore();
       return ok;
     }
-
-   private:
-    std::unique_ptr<ScritturaSicura> disco_;
-    const StratoRegistrato& strato_;
-    std::string byte_;
   };
 
   // Its bytes reach the file when it is closed, confirmed or not.
-  class Diretta : public ScritturaSicura {
+  class Diretta : public Registrata {
    public:
     Diretta(std::unique_ptr<ScritturaSicura> disco, const StratoRegistrato& strato, int inode)
-        : disco_(std::move(disco)), strato_(strato), inode_(inode) {
-      errore_ = disco_->Errore();
-    }
+        : Registrata(std::move(disco), strato), inode_(inode) {}
+    Diretta(const Diretta&) = delete;
+    Diretta& operator=(const Diretta&) = delete;
     ~Diretta() override { Chiudi(); }
-    bool Scrivi(std::string_view byte) override {
-      const bool ok = disco_->Scrivi(byte);
-      if (ok) byte_ += byte;
-      errore_ = disco_->Errore();
-      return ok;
-    }
     bool Conferma() override {
       const bool ok = disco_->Conferma();
       errore_ = disco_->Errore();
@@ -258,10 +258,7 @@ class StratoRegistrato : public StratoFile {
       if (inode_ >= 0 && !byte_.empty()) strato_.Dati(inode_, strato_.ultimi_[inode_] + byte_);
       inode_ = -1;
     }
-    std::unique_ptr<ScritturaSicura> disco_;
-    const StratoRegistrato& strato_;
     int inode_;
-    std::string byte_;
   };
 
   static std::string Cartella(const std::string& nome) {
@@ -276,16 +273,16 @@ class StratoRegistrato : public StratoFile {
   int Nuovo(std::string byte) const {
     ultimi_.push_back(byte);
     const int inode = static_cast<int>(ultimi_.size()) - 1;
-    Registra({Operazione::Dati, {}, {}, inode, std::move(byte)});
+    Registra({Operazione::NuoviDati, {}, {}, inode, std::move(byte)});
     return inode;
   }
   void Dati(int inode, std::string byte) const {
     ultimi_[inode] = byte;
-    Registra({Operazione::Dati, {}, {}, inode, std::move(byte)});
+    Registra({Operazione::NuoviDati, {}, {}, inode, std::move(byte)});
   }
   void Nomi(const std::string& nome, int inode) const {
     cartelle_.insert(Cartella(nome));
-    Registra({Operazione::Nomi, Cartella(nome), {{nome, inode}}, -1, {}});
+    Registra({Operazione::CambioNomi, Cartella(nome), {{nome, inode}}, -1, {}});
     ApplicaNomi();
   }
   void Registra(Operazione o) const { operazioni_.push_back(std::move(o)); }
@@ -312,7 +309,7 @@ class StratoRegistrato : public StratoFile {
     for (std::size_t i = 0; i < k; ++i) {
       const Operazione& o = operazioni_[i];
       switch (o.tipo) {
-        case Operazione::Nomi: {
+        case Operazione::CambioNomi: {
           const auto it = scelta.find(o.cartella);
           if (it != scelta.end() && fatti[o.cartella]++ >= it->second) break;
           for (const auto& [nome, inode] : o.cambi) {
@@ -323,13 +320,13 @@ class StratoRegistrato : public StratoFile {
           }
           break;
         }
-        case Operazione::Dati:
+        case Operazione::NuoviDati:
           scritti[o.inode] = o.byte;
           break;
-        case Operazione::SincronizzaFile:
+        case Operazione::FileFermo:
           fermi[o.inode] = scritti[o.inode];
           break;
-        case Operazione::SincronizzaCartella:
+        case Operazione::CartellaFerma:
           break;
       }
     }
@@ -351,16 +348,16 @@ class StratoRegistrato : public StratoFile {
 
 // Each state a power cut can leave while `salva` replaces the files `insieme` of `cartella`, and
 // while the start-up repair (`riordina`, through the layer it is given) puts each of them in
-// order, with hard links and without: after the repair the set is the old one or the new one,
-// the new one once `salva` has returned true. What went wrong, one line a state.
+// order, with hard links or without: after the repair the set is the old one or the new one,
+// the new one once `salva` has returned true. What went wrong, a line each.
 inline std::vector<std::string> StatiDopoUnaInterruzione(
     Stato& s, const std::filesystem::path& cartella, const std::vector<std::string>& insieme,
     const std::function<bool(Stato&)>& salva,
-    const std::function<void(const StratoFile&)>& riordina) {
+    const std::function<void(const StratoFile&)>& riordina, bool senzaSecondoNome) {
   std::vector<std::string> errori;
   const FileCartella prima = LeggiCartella(cartella);
   const auto vecchi = Insieme(prima, insieme);
-  const auto ripara = [&](const FileCartella& f, bool senzaSecondoNome) {
+  const auto ripara = [&](const FileCartella& f) {
     RimettiCartella(cartella, f);
     StratoRegistrato strato(cartella, f, senzaSecondoNome);
     const StratoFile& usato = s.dati.Strato();
@@ -371,7 +368,7 @@ inline std::vector<std::string> StatiDopoUnaInterruzione(
       errori.push_back("an operation of the repair went around the layer");
     return std::pair(strato.Stati(false), Insieme(LeggiCartella(cartella), insieme));
   };
-  for (const bool senzaSecondoNome : {false, true}) {
+  {
     const std::string come = senzaSecondoNome ? " (no hard links)" : " (hard links)";
     RimettiCartella(cartella, prima);
     StratoRegistrato strato(cartella, prima, senzaSecondoNome);
@@ -382,7 +379,7 @@ inline std::vector<std::string> StatiDopoUnaInterruzione(
     if (!fatto) errori.push_back("the save failed" + come);
     if (strato.Ultimo() != LeggiCartella(cartella))
       errori.push_back("an operation of the save went around the layer" + come);
-    if (!errori.empty()) break;
+    if (!errori.empty()) return errori;
     const auto nuovi = Insieme(LeggiCartella(cartella), insieme);
     // Each state with whether the save had returned.
     std::map<FileCartella, bool> stati;
@@ -391,13 +388,13 @@ inline std::vector<std::string> StatiDopoUnaInterruzione(
     std::map<FileCartella, bool> riparati;
     int sbagliati = 0;
     for (const auto& [f, dopo] : stati) {
-      const auto [tagli, esito] = ripara(f, senzaSecondoNome);
+      const auto [tagli, esito] = ripara(f);
       if (!(esito == nuovi || (!dopo && esito == vecchi))) ++sbagliati;
       for (const FileCartella& t : tagli) riparati[t] = riparati[t] || dopo;
     }
     int sbagliatiInRiparazione = 0;
     for (const auto& [t, dopo] : riparati) {
-      const auto esito = ripara(t, senzaSecondoNome).second;
+      const auto esito = ripara(t).second;
       if (!(esito == nuovi || (!dopo && esito == vecchi))) ++sbagliatiInRiparazione;
     }
     if (sbagliati > 0)
@@ -412,21 +409,25 @@ inline std::vector<std::string> StatiDopoUnaInterruzione(
   return errori;
 }
 
-// The same in a child process, so that the saves change nothing of `s` here.
+// The same with hard links and without, each in a child process, so that the saves change
+// nothing of `s` here.
 inline std::vector<std::string> StatiDopoUnaInterruzioneNelFiglio(
     Stato& s, const std::filesystem::path& cartella, const std::vector<std::string>& insieme,
     const std::function<bool(Stato&)>& salva,
     const std::function<void(const StratoFile&)>& riordina) {
   std::FILE* righe = std::tmpfile();
   if (!righe) return {"no scratch file"};
-  const int esito = NelFiglio([&] {
-    for (const std::string& e : StatiDopoUnaInterruzione(s, cartella, insieme, salva, riordina))
-      std::fprintf(righe, "%s\n", e.c_str());
-    std::fflush(righe);
-    return true;
-  });
   std::vector<std::string> errori;
-  if (esito != 0) errori.push_back("the child ended with " + std::to_string(esito));
+  for (const bool senzaSecondoNome : {false, true}) {
+    const int esito = NelFiglio([&] {
+      for (const std::string& e :
+           StatiDopoUnaInterruzione(s, cartella, insieme, salva, riordina, senzaSecondoNome))
+        std::fprintf(righe, "%s\n", e.c_str());
+      std::fflush(righe);
+      return true;
+    });
+    if (esito != 0) errori.push_back("the child ended with " + std::to_string(esito));
+  }
   std::rewind(righe);
   char riga[512];
   while (std::fgets(riga, sizeof riga, righe)) errori.emplace_back(riga);
