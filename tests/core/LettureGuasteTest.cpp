@@ -312,7 +312,8 @@ TEST(LettureGuaste, OgniPassoGuastoLasciaTuttoComEra) {
         EXPECT_TRUE(dopo[i] == prima[i] || dopo[i] == attese.senza[i] ||
                     dopo[i] == attese.letto[i] || (i < l.vuoto.size() && dopo[i] == l.vuoto[i]))
             << "part " << i << ": " << dopo[i];
-      // Nothing lost, not even by the save of the close.
+      // Nothing lost, not even by the save of the close, once the next start has tidied up.
+      test::AlProssimoAvvio(p.t.s);
       EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
     });
     EXPECT_GT(passi, 0);

@@ -74,7 +74,12 @@ TEST(SalvataggiFinestre, UnAvvisoPerGuastoEIlVecchioFileResta) {
         EXPECT_FALSE(salvato) << k.nome << " " << passo;
         ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.nome << " " << passo;
         EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Disco pieno:") << k.nome << " " << passo;
-        EXPECT_EQ(vecchi, 1) << k.nome << " " << passo;
+        // A fault that stays fails the files after it too.
+        if (strato.Persistente()) {
+          EXPECT_GE(vecchi, 1) << k.nome << " " << passo;
+        } else {
+          EXPECT_EQ(vecchi, 1) << k.nome << " " << passo;
+        }
       } else {
         EXPECT_TRUE(salvato) << k.nome;
         EXPECT_TRUE(p.avvisi.mostrati.empty()) << k.nome;

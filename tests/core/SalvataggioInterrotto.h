@@ -17,59 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CorrenteInterrotta.h"
 #include "core/StratoGuasto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
 namespace zef::test {
-
-// Every regular file under a folder by its path there ("garv/archivio.cna" for a set that spans
-// the folders of the data root).
-using FileCartella = std::map<std::string, std::string>;
-
-inline std::string NomeInCartella(const std::filesystem::path& cartella,
-                                  const std::filesystem::path& file) {
-  return file.lexically_relative(cartella).generic_string();
-}
-
-inline FileCartella LeggiCartella(const std::filesystem::path& cartella) {
-  FileCartella f;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(cartella)) {
-    if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    f[NomeInCartella(cartella, e.path())] =
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  return f;
-}
-
-inline void RimettiCartella(const std::filesystem::path& cartella, const FileCartella& f) {
-  std::vector<std::filesystem::path> via;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(cartella))
-    if (e.is_regular_file() && !f.count(NomeInCartella(cartella, e.path())))
-      via.push_back(e.path());
-  for (const auto& p : via) std::filesystem::remove(p);
-  for (const auto& [nome, byte] : f) std::ofstream(cartella / nome, std::ios::binary) << byte;
-}
-
-// The files of `insieme` as they stand (a missing one as nullopt).
-inline std::vector<std::optional<std::string>> Insieme(const FileCartella& f,
-                                                       const std::vector<std::string>& insieme) {
-  std::vector<std::optional<std::string>> v;
-  for (const std::string& n : insieme)
-    v.push_back(f.count(n) ? std::optional<std::string>(f.at(n)) : std::nullopt);
-  return v;
-}
-
-// The exit code of f run in a child process.
-inline int NelFiglio(const std::function<bool()>& f) {
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(f() ? 0 : 1);
-  int stato = 0;
-  ::waitpid(pid, &stato, 0);
-  return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-}
 
 // The marker that a save of `insieme` leaves when it is killed after `scrivi` (its first new
 // files), in the folder of the set's first file; empty when there is none.
@@ -135,6 +88,17 @@ inline void UccidiAOgniPunto(
       EXPECT_TRUE(prima.count(nome) || finale->count(nome))
           << nome << " left by a kill at point " << i + 1;
   }
+  RimettiCartella(cartella, prima);
+  // A power cut in place of the kill.
+  for (const std::string& e : StatiDopoUnaInterruzioneNelFiglio(
+           s, cartella, insieme, salva, [&](const StratoFile& strato) {
+             if (riordina)
+               riordina(cartella);
+             else
+               RimuoviScrittureInterrotte(cartella, strato);
+           }))
+    ADD_FAILURE() << e;
+  RimettiCartella(cartella, prima);
 }
 
 }  // namespace zef::test

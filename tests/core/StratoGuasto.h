@@ -2,8 +2,9 @@
 // A file layer for tests that makes the Nth operation fail as a full disk would (or with another
 // errno): every Scrivi and every Conferma of a safe write counts, from 1; with Passi::Tutti also
 // every opening, read and seek of a file read, every opening, Scrivi and Conferma of a direct
-// write, every second name and rename, and every opening, Accoda and read of a scratch file, and a
-// read fails with EIO. The operations before it reach the disk as usual.
+// write, every second name, rename, removal and file sync, and every opening, Accoda and read of a
+// scratch file, and a read fails with EIO. The operations before it reach the disk as usual; the
+// Nth alone fails (transient), or, persistent, the Nth and every one after it, as a full disk.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,8 +25,12 @@ enum class Passi { Scritture, Tutti };
 
 class StratoGuasto : public StratoFile {
  public:
-  explicit StratoGuasto(int guasto, int errore = ENOSPC, Passi passi = Passi::Scritture)
-      : guasto_(guasto), codice_(errore), tutti_(passi == Passi::Tutti) {}
+  explicit StratoGuasto(int guasto, int errore = ENOSPC, Passi passi = Passi::Scritture,
+                        bool persistente = false)
+      : guasto_(guasto),
+        codice_(errore),
+        tutti_(passi == Passi::Tutti),
+        persistente_(persistente) {}
   std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const override {
     return std::make_unique<Scrittura>(StratoDisco().ApriScrittura(p), *this);
   }
@@ -53,13 +58,25 @@ class StratoGuasto : public StratoFile {
     if (!tutti_) return StratoDisco().ApriAnonimo();
     return std::make_unique<Anonimo>(Passo() ? StratoDisco().ApriAnonimo() : nullptr, *this);
   }
+  std::error_code Rimuovi(const std::filesystem::path& p) const override {
+    if (tutti_ && !Passo()) return {codice_, std::generic_category()};
+    return StratoDisco().Rimuovi(p);
+  }
+  std::error_code SincronizzaFile(const std::filesystem::path& p) const override {
+    if (tutti_ && !Passo()) return {EIO, std::generic_category()};
+    return StratoDisco().SincronizzaFile(p);
+  }
   // Operations counted so far: fewer than the failing one means nothing failed.
   int Operazioni() const { return operazioni_; }
   bool Guastato() const { return operazioni_ >= guasto_; }
+  bool Persistente() const { return persistente_; }
 
  private:
-  // False for the failing operation.
-  bool Passo() const { return ++operazioni_ != guasto_; }
+  // False for a failing operation.
+  bool Passo() const {
+    const int n = ++operazioni_;
+    return persistente_ ? n < guasto_ : n != guasto_;
+  }
 
   // A write whose every operation is a step.
   class ConPassi : public ScritturaSicura {
@@ -170,6 +187,7 @@ class StratoGuasto : public StratoFile {
   int guasto_;
   int codice_;
   bool tutti_;
+  bool persistente_;
   mutable std::atomic<int> operazioni_{0};
 };
 
@@ -242,13 +260,17 @@ class StratoFat : public StratoFile {
 
 // The SQLite way: `giro` runs an operation through `strato`, made to fail at its step 1, then 2,
 // 3, ..., each time on a fresh start, and checks what it left; it ends once a run meets no fault.
+// Each step runs twice: only that step failing, then that step and every later one.
 // The count of the steps of that run, 0 (with a failure) when it never came.
 inline int FinoASenzaGuasto(const std::function<void(const StratoGuasto& strato, int passo)>& giro,
                             int errore = ENOSPC, int massimo = 100000) {
   for (int passo = 1; passo <= massimo; ++passo) {
-    StratoGuasto strato(passo, errore, Passi::Tutti);
-    giro(strato, passo);
-    if (!strato.Guastato()) return strato.Operazioni();
+    for (const bool persistente : {false, true}) {
+      SCOPED_TRACE(persistente ? "persistent fault" : "transient fault");
+      StratoGuasto strato(passo, errore, Passi::Tutti, persistente);
+      giro(strato, passo);
+      if (!strato.Guastato()) return strato.Operazioni();
+    }
   }
   ADD_FAILURE() << "a fault at every one of " << massimo << " steps";
   return 0;

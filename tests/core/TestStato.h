@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/CartellaDati.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
 namespace zef::test {
@@ -54,6 +55,13 @@ struct StatoDiProva {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
 };
+
+// What the next start finds after a save that failed: its repair, on the real disk, puts back
+// what a rollback stopped by the same fault could not.
+inline void AlProssimoAvvio(Stato& s) {
+  s.dati.UsaStrato(StratoDisco());
+  for (const char* c : kCartelle) RimuoviScrittureInterrotte(s.dati.Percorso(c));
+}
 
 // A fresh state for tests that touch no file: no folder is made, and the data root is one where
 // nothing can be created, so a test that writes by mistake fails instead of spending time on disk.

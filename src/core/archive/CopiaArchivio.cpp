@@ -28,7 +28,7 @@ EsitoCopia CopiaDiRiserva(const Stato& s, const std::filesystem::path& cartella)
                                                                   : EsitoCopia::Fallita;
 }
 
-EsitoCopia RipristinaArchivio(const Stato& s, const std::filesystem::path& cartella) {
+EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella) {
   const auto byte = LeggiTutto(s, cartella / kNomeCopiaArchivio);
   if (!byte) return EsitoCopia::Fallita;
   if (byte->empty()) return EsitoCopia::Vuoto;
@@ -38,8 +38,12 @@ EsitoCopia RipristinaArchivio(const Stato& s, const std::filesystem::path& carte
       a == std::string::npos ? std::string() : prima.substr(a, prima.find_last_not_of(' ') - a + 1);
   if (prima.size() != kLunghezzaRigaArchivio || !LeggiRigaArchivio(prima))
     return EsitoCopia::NonArchivio;
-  return CopiaVerificata(s, *byte, s.dati.Percorso(kFileArchivio)) ? EsitoCopia::Fatta
-                                                                   : EsitoCopia::Fallita;
+  // The archive and the system made from it, as one set: the "archivio" system never lags.
+  VersionePrecedente insieme(s.dati.Strato(), ArchivioESistema(s));
+  if (insieme.Errore() || !CopiaVerificata(s, *byte, s.dati.Percorso(kFileArchivio)) ||
+      !ScriviArchivioComeSistema(s, nullptr) || !insieme.Conferma())
+    return EsitoCopia::Fallita;
+  return EsitoCopia::Fatta;
 }
 
 }  // namespace zef

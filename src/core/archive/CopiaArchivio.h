@@ -18,6 +18,7 @@ enum class EsitoCopia {
 };
 
 EsitoCopia CopiaDiRiserva(const Stato& s, const std::filesystem::path& cartella);
-EsitoCopia RipristinaArchivio(const Stato& s, const std::filesystem::path& cartella);
+// The archive back from the copy, and the system "archivio" made again from it, as one set.
+EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella);
 
 }  // namespace zef

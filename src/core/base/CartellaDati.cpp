@@ -67,7 +67,7 @@ bool CartellaDati::Prepara(std::string* errore) {
       if (errore) *errore = ec.message();
       return false;
     }
-    RimuoviScrittureInterrotte(dir);
+    RimuoviScrittureInterrotte(dir, Strato());
   }
   const fs::path forniti = forniti_.empty()
                                ? CercaDatiForniti(CartellaProgramma(), std::getenv("XDG_DATA_DIRS"))

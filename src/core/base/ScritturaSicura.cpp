@@ -40,6 +40,7 @@ class ScritturaFlusso : public ScritturaSicura {
 
 class ScritturaSuDisco : public ScritturaFlusso {
  public:
+  // The rename and the folder's sync go through `strato`, which may watch them.
   ScritturaSuDisco(const std::filesystem::path& p, const StratoFile& strato)
       : strato_(strato),
         file_(p),
@@ -76,8 +77,10 @@ class ScritturaSuDisco : public ScritturaFlusso {
     std::FILE* f = f_;
     f_ = nullptr;
     if (std::fclose(f) != 0 && errore_ == 0) errore_ = errno ? errno : EIO;
-    if (errore_ == 0 && ::rename(temporaneo_.c_str(), file_.c_str()) != 0) errore_ = errno;
+    if (errore_ == 0) errore_ = strato_.Rinomina(temporaneo_, file_).value();
     if (errore_ != 0) ::unlink(temporaneo_.c_str());
+    // Until the folder is synced a power cut can bring the old file back.
+    if (errore_ == 0) strato_.SincronizzaCartella(file_.parent_path());
     return errore_ == 0;
   }
 
@@ -241,6 +244,30 @@ std::unique_ptr<FileAnonimo> StratoFile::ApriAnonimo() const {
   return std::make_unique<AnonimoSuDisco>();
 }
 
+std::error_code StratoFile::Rimuovi(const std::filesystem::path& p) const {
+  std::error_code ec;
+  std::filesystem::remove(p, ec);
+  return ec;
+}
+
+std::error_code StratoFile::SincronizzaFile(const std::filesystem::path& p) const {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {errno, std::generic_category()};
+  const int esito = ::fsync(fd);
+  const int e = errno;
+  ::close(fd);
+  return esito == 0 ? std::error_code() : std::error_code(e, std::generic_category());
+}
+
+std::error_code StratoFile::SincronizzaCartella(const std::filesystem::path& cartella) const {
+  const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {errno, std::generic_category()};
+  const int esito = ::fsync(fd);
+  const int e = errno;
+  ::close(fd);
+  return esito == 0 ? std::error_code() : std::error_code(e, std::generic_category());
+}
+
 const StratoFile& StratoDisco() {
   static const StratoFile disco;
   return disco;
@@ -259,38 +286,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Makes the names created, renamed or removed in a folder last through a power cut.
-void SincronizzaCartella(const fs::path& cartella) {
-  const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-std::error_code SincronizzaFile(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {errno, std::generic_category()};
-  const int esito = ::fsync(fd);
-  const int e = errno;
-  ::close(fd);
-  return esito == 0 ? std::error_code() : std::error_code(e, std::generic_category());
-}
-
-// `da` written into `a` itself through the layer, and synced.
-std::error_code CopiaInPosto(const StratoFile& strato, const fs::path& da, const fs::path& a) {
+// The bytes of `da` in a new file `a`, synced: a kept copy where the folder allows no second
+// name. On a failure `a` may be left half written.
+std::error_code CopiaSincronizzata(const StratoFile& strato, const fs::path& da,
+                                   const fs::path& a) {
+  const auto errore = [](int e) { return std::error_code(e ? e : EIO, std::generic_category()); };
   const std::unique_ptr<LetturaFile> r = strato.ApriLettura(da);
+  if (r->Errore()) return errore(r->Errore());
   const std::unique_ptr<ScritturaSicura> w = strato.ApriDiretta(a, false);
   std::string blocco(std::size_t{1} << 16, '\0');
-  while (r->Errore() == 0 && w->Errore() == 0) {
+  for (;;) {
     const std::size_t n = r->Leggi(blocco.data(), blocco.size());
-    if (r->Errore() || (n > 0 && !w->Scrivi(std::string_view(blocco.data(), n))) ||
-        n < blocco.size())
-      break;
+    if (r->Errore()) return errore(r->Errore());
+    if (n > 0 && !w->Scrivi(std::string_view(blocco.data(), n))) break;
+    if (n < blocco.size()) break;
   }
-  const bool scritta = r->Errore() == 0 && w->Conferma();
-  const int e = r->Errore() ? r->Errore() : w->Errore() ? w->Errore() : scritta ? 0 : EIO;
-  if (e != 0) return {e, std::generic_category()};
-  return SincronizzaFile(a);
+  if (!w->Conferma()) return errore(w->Errore());
+  return strato.SincronizzaFile(a);
 }
 
 fs::path Copia(const fs::path& file) {
@@ -358,6 +370,19 @@ struct Voce {
   std::string nome;
 };
 
+// Syncs each folder of the set once: the sibling folders first, the marker's last.
+void SincronizzaCartelle(const StratoFile& strato, const fs::path& cartella,
+                         const std::vector<Voce>& voci) {
+  std::vector<fs::path> fatte;
+  for (const Voce& v : voci) {
+    const fs::path c = FileVoce(cartella, v.nome).parent_path();
+    if (c == cartella || std::find(fatte.begin(), fatte.end(), c) != fatte.end()) continue;
+    strato.SincronizzaCartella(c);
+    fatte.push_back(c);
+  }
+  strato.SincronizzaCartella(cartella);
+}
+
 // The marker's lines "1 <file>" (an old file kept aside) or "0 <file>" (none was there), after
 // a first line "# <token>" that tells one save's marker from another's; nullopt for anything else.
 // Files of a sibling folder only where `sorelle` allows them: on a removable medium the sibling is
@@ -397,81 +422,79 @@ std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool 
 
 // The kept copy back under the file's name; the copy stays until the marker is gone, so that a
 // kill in the middle can do it again.
-bool RimettiCopia(const fs::path& copia, const fs::path& file) {
+bool RimettiCopia(const StratoFile& strato, const fs::path& copia, const fs::path& file) {
   const fs::path passaggio = file.parent_path() / ("." + file.filename().string() + ".rip");
-  std::error_code ec;
-  fs::remove(passaggio, ec);
-  fs::create_hard_link(copia, passaggio, ec);
-  if (ec) {
-    ec.clear();
-    fs::copy_file(copia, passaggio, ec);
-    if (ec) return false;
+  strato.Rimuovi(passaggio);
+  // A copy's bytes are on disk before its name replaces the file's.
+  if (strato.SecondoNome(copia, passaggio) && CopiaSincronizzata(strato, copia, passaggio)) {
+    strato.Rimuovi(passaggio);
+    return false;
   }
-  fs::rename(passaggio, file, ec);
-  const bool ok = !ec;
+  const bool ok = !strato.Rinomina(passaggio, file);
   // Onto a name of the same file the rename does nothing and the second name stays.
-  fs::remove(passaggio, ec);
+  strato.Rimuovi(passaggio);
   return ok;
 }
 
 // The old set back, the marker and the copies removed; false (nothing touched) when a kept copy
 // is missing.
-bool RimettiInsieme(const fs::path& cartella, const std::vector<Voce>& voci,
-                    const fs::path& marcatore) {
+bool RimettiInsieme(const StratoFile& strato, const fs::path& cartella,
+                    const std::vector<Voce>& voci, const fs::path& marcatore) {
   std::error_code ec;
   for (const Voce& v : voci)
     if (v.esisteva && !fs::is_regular_file(CopiaTenuta(cartella, v.nome), ec)) return false;
   for (const Voce& v : voci) {
     const fs::path file = FileVoce(cartella, v.nome);
     if (v.esisteva) {
-      if (!RimettiCopia(CopiaTenuta(cartella, v.nome), file)) return false;
-    } else if (fs::is_regular_file(fs::symlink_status(file, ec))) {
-      fs::remove(file, ec);
+      if (!RimettiCopia(strato, CopiaTenuta(cartella, v.nome), file)) return false;
+    } else if (fs::is_regular_file(fs::symlink_status(file, ec)) && strato.Rimuovi(file)) {
+      return false;
     }
-    if (InSorella(v.nome)) SincronizzaCartella(file.parent_path());
   }
-  SincronizzaCartella(cartella);
-  fs::remove(marcatore, ec);
-  SincronizzaCartella(cartella);
+  // Every folder of the set is on disk as it was before the marker goes.
+  SincronizzaCartelle(strato, cartella, voci);
+  if (strato.Rimuovi(marcatore)) return false;
+  strato.SincronizzaCartella(cartella);
   for (const Voce& v : voci)
-    if (v.esisteva) fs::remove(CopiaTenuta(cartella, v.nome), ec);
+    if (v.esisteva) strato.Rimuovi(CopiaTenuta(cartella, v.nome));
   return true;
 }
 
-RipresaSalvataggio Riprendi(const fs::path& marcatore, bool sorelle) {
+RipresaSalvataggio Riprendi(const StratoFile& strato, const fs::path& marcatore, bool sorelle) {
   std::error_code ec;
   if (!fs::exists(marcatore, ec)) return RipresaSalvataggio::Nessuna;
   const auto voci = LeggiMarcatore(marcatore, sorelle);
   if (!voci) return RipresaSalvataggio::Guasta;
-  return RimettiInsieme(marcatore.parent_path(), *voci, marcatore)
+  return RimettiInsieme(strato, marcatore.parent_path(), *voci, marcatore)
              ? RipresaSalvataggio::Ripristinata
              : RipresaSalvataggio::Guasta;
 }
 
 }  // namespace
 
-RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle) {
+RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle,
+                                       const StratoFile& strato) {
   const fs::path marcatore = Marcatore(primo);
   const auto voci = LeggiMarcatore(marcatore, sorelle);
   // Another set whose name has the same hash is not this one.
   if (voci && voci->front().nome != primo.filename().string()) return RipresaSalvataggio::Nessuna;
-  return Riprendi(marcatore, sorelle);
+  return Riprendi(strato, marcatore, sorelle);
 }
 
-void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file) {
+void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,
+                          const StratoFile& strato) {
   if (file.empty()) return;
   const fs::path marcatore = Marcatore(file.front());
   const auto voci = LeggiMarcatore(marcatore);
   if (voci && voci->front().nome != file.front().filename().string()) return;
-  std::error_code ec;
-  fs::remove(marcatore, ec);
-  SincronizzaCartella(marcatore.parent_path());
-  for (const fs::path& f : file) fs::remove(Copia(f), ec);
+  if (strato.Rimuovi(marcatore)) return;
+  strato.SincronizzaCartella(marcatore.parent_path());
+  for (const fs::path& f : file) strato.Rimuovi(Copia(f));
 }
 
 VersionePrecedente::VersionePrecedente(const StratoFile& strato,
                                        std::vector<std::filesystem::path> file)
-    : file_(std::move(file)), esisteva_(file_.size(), false) {
+    : strato_(strato), file_(std::move(file)), esisteva_(file_.size(), false) {
   if (file_.empty()) return;
   const fs::path cartella = file_.front().parent_path();
   marcatore_ = Marcatore(file_.front());
@@ -485,7 +508,7 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   if (errore_ == 0) errore_ = strato.CartellaNostra();
   if (errore_ != 0) return;
   // What an earlier save of this set left unfinished is put in order first.
-  RiprendiSalvataggio(file_.front(), sorelle);
+  RiprendiSalvataggio(file_.front(), sorelle, strato);
   std::error_code ec;
   // A token no other save, of this program or of another running copy, writes.
   static std::atomic<std::uint64_t> contatore{0};
@@ -495,15 +518,15 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   std::string& testo = testo_;
   for (std::size_t i = 0; i < file_.size() && errore_ == 0; ++i) {
     const fs::path copia = CopiaVoce(cartella, nomi[i]);
-    fs::remove(copia, ec);
+    strato.Rimuovi(copia);
     if (fs::is_regular_file(file_[i], ec)) {
       // A second name costs nothing; a synced copy only where the folder allows no links.
       if (strato.SecondoNome(file_[i], copia)) {
         // Written in place, not through a temporary file: no marker names the copy yet, and a
         // temporary name would be longer than the longest name a save allows.
-        ec = CopiaInPosto(strato, file_[i], copia);
+        ec = CopiaSincronizzata(strato, file_[i], copia);
         if (ec) errore_ = ec.value();
-        if (ec) fs::remove(copia, ec);
+        if (ec) strato.Rimuovi(copia);
       }
       esisteva_[i] = errore_ == 0;
     }
@@ -511,16 +534,16 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   }
   if (errore_ == 0) {
     // The copies are on disk before the marker that names them, the marker before any new file.
-    SincronizzaCartella(cartella);
+    strato.SincronizzaCartella(cartella);
     const std::unique_ptr<ScritturaSicura> w = strato.ApriScrittura(marcatore_);
     if (!w->Scrivi(testo) || !w->Conferma()) errore_ = w->Errore() ? w->Errore() : EIO;
   }
   if (errore_ != 0) {
     for (std::size_t i = 0; i < file_.size(); ++i)
-      if (esisteva_[i]) fs::remove(CopiaVoce(cartella, nomi[i]), ec);
+      if (esisteva_[i]) strato.Rimuovi(CopiaVoce(cartella, nomi[i]));
     return;
   }
-  SincronizzaCartella(cartella);
+  strato.SincronizzaCartella(cartella);
   attivo_ = true;
 }
 
@@ -531,13 +554,19 @@ bool VersionePrecedente::Conferma() {
   attivo_ = false;
   if (!MarcatoreNostro()) return false;
   const fs::path cartella = marcatore_.parent_path();
-  // The new files are there for good before the marker goes.
-  SincronizzaCartella(cartella);
-  std::error_code ec;
-  fs::remove(marcatore_, ec);
-  SincronizzaCartella(cartella);
+  std::vector<Voce> voci;
   for (std::size_t i = 0; i < file_.size(); ++i)
-    if (esisteva_[i]) fs::remove(CopiaVoce(cartella, NomeVoce(cartella, file_[i])), ec);
+    voci.push_back({esisteva_[i], NomeVoce(cartella, file_[i])});
+  // The new files are there for good, in every folder of the set, before the marker goes.
+  SincronizzaCartelle(strato_, cartella, voci);
+  if (strato_.Rimuovi(marcatore_)) {
+    // The marker would bring the old set back at the next start: better now, and said.
+    RimettiInsieme(strato_, cartella, voci, marcatore_);
+    return false;
+  }
+  strato_.SincronizzaCartella(cartella);
+  for (const Voce& v : voci)
+    if (v.esisteva) strato_.Rimuovi(CopiaVoce(cartella, v.nome));
   return true;
 }
 
@@ -555,12 +584,13 @@ void VersionePrecedente::Rimetti() {
   for (std::size_t i = 0; i < file_.size(); ++i)
     voci.push_back({esisteva_[i], NomeVoce(cartella, file_[i])});
   // A failure here leaves the marker: the next start tries again.
-  RimettiInsieme(marcatore_.parent_path(), voci, marcatore_);
+  RimettiInsieme(strato_, marcatore_.parent_path(), voci, marcatore_);
 }
 
 namespace {
 
-void PulisciCartella(const fs::path& cartella, const std::vector<std::string>* estensioni) {
+void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
+                     const std::vector<std::string>* estensioni) {
   const auto nostro = [&](std::string_view file) {
     // The marker's own safe write is ours wherever it stands.
     if (!estensioni || file.rfind(kPrefissoMarcatore, 0) == 0) return true;
@@ -589,10 +619,10 @@ void PulisciCartella(const fs::path& cartella, const std::vector<std::string>* e
     bool segnaposto = nostro(v.substr(1, v.size() - n - 1));
     for (std::size_t i = nome.size() - n + 1; i < nome.size(); ++i)
       segnaposto = segnaposto && std::isalnum(static_cast<unsigned char>(nome[i]));
-    if (segnaposto) fs::remove(it->path(), e2);
+    if (segnaposto) strato.Rimuovi(it->path());
   }
   const bool sorelle = estensioni == nullptr;
-  for (const fs::path& m : marcatori) Riprendi(m, sorelle);
+  for (const fs::path& m : marcatori) Riprendi(strato, m, sorelle);
   // A copy that no marker names is from a save that ended, or that was killed before it changed
   // anything; those of a set that could not be put back stay with their marker.
   std::vector<std::string> tenute;
@@ -603,18 +633,19 @@ void PulisciCartella(const fs::path& cartella, const std::vector<std::string>* e
           tenute.push_back(CopiaVoce(cartella, v.nome, vecchio).filename().string());
   for (const fs::path& c : copie)
     if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
-      fs::remove(c, ec);
+      strato.Rimuovi(c);
 }
 
 }  // namespace
 
-void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
-  PulisciCartella(cartella, nullptr);
+void RimuoviScrittureInterrotte(const std::filesystem::path& cartella, const StratoFile& strato) {
+  PulisciCartella(strato, cartella, nullptr);
 }
 
 void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
-                                const std::vector<std::string>& estensioni) {
-  PulisciCartella(cartella, &estensioni);
+                                const std::vector<std::string>& estensioni,
+                                const StratoFile& strato) {
+  PulisciCartella(strato, cartella, &estensioni);
 }
 
 std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo,

@@ -88,6 +88,12 @@ class StratoFile {
   // 0 while this program may still change the folder it writes into (it holds its lock); else
   // the errno that a save, or the repair of one, gets instead.
   virtual int CartellaNostra() const { return 0; }
+  // Removes the name p; no error when there is none.
+  virtual std::error_code Rimuovi(const std::filesystem::path& p) const;
+  // The bytes of p on disk for good: after this a power cut keeps them.
+  virtual std::error_code SincronizzaFile(const std::filesystem::path& p) const;
+  // The names created, renamed or removed in a folder on disk for good.
+  virtual std::error_code SincronizzaCartella(const std::filesystem::path& cartella) const;
 };
 
 // The real disk.
@@ -113,11 +119,13 @@ bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
 // Puts in order what a kill or a power cut left in the folder: the saves of several files that
 // never ended get their old files back (RiprendiSalvataggio), and the temporary files of safe
 // writes go (the saves of a large system leave hundreds of megabytes).
-void RimuoviScrittureInterrotte(const std::filesystem::path& cartella);
+void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
+                                const StratoFile& strato = StratoDisco());
 // The same for a folder that is not the program's own (a removable medium): only what belongs to
 // files ending in one of `estensioni` is touched, so the user's other files there stay as they are.
 void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
-                                const std::vector<std::string>& estensioni);
+                                const std::vector<std::string>& estensioni,
+                                const StratoFile& strato = StratoDisco());
 
 // Several files that a save replaces together (a system's columns and settings; the files after the
 // first may also lie in sibling folders of the first's, in the program's own data folder):
@@ -144,6 +152,7 @@ class VersionePrecedente {
  private:
   bool MarcatoreNostro() const;
 
+  const StratoFile& strato_;
   std::vector<std::filesystem::path> file_;
   std::vector<bool> esisteva_;
   std::filesystem::path marcatore_;
@@ -157,9 +166,11 @@ enum class RipresaSalvataggio { Nessuna, Ripristinata, Guasta };
 // The save of the set whose first file is `primo`, if a kill interrupted it: the old files come
 // back (Ripristinata). Guasta when they cannot: the files on disk are a mix, and the marker stays.
 // `sorelle`: the set may hold files of sibling folders (only in the program's own data folder).
-RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle = false);
+RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle = false,
+                                       const StratoFile& strato = StratoDisco());
 // After a Guasta, once the files of the set on disk have been found to belong together: the
 // marker goes, and the kept copies, so that the set counts as it stands.
-void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file);
+void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,
+                          const StratoFile& strato = StratoDisco());
 
 }  // namespace zef

@@ -131,7 +131,8 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   // come back (a damaged marker, a kept copy deleted by hand), the files there are opened all the
   // same, and count if they turn out to be a pair; only the columns tell, so not in mode 10.
   const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
-  const bool guasta = NomeSicuro(nome) && RiprendiSalvataggio(cna) == RipresaSalvataggio::Guasta;
+  const bool guasta = NomeSicuro(nome) && RiprendiSalvataggio(cna, false, s.dati.Strato()) ==
+                                              RipresaSalvataggio::Guasta;
   if (!NomeSicuro(nome) || (guasta && modo >= 10) ||
       !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato())) {
     AvvisoSistemaManomesso(s);
@@ -185,7 +186,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
     s.sistemi.ColonneNonLette = perse ? nome : "";
     // Only a pair whose columns came whole is known to belong together; else the marker stays.
     if (guasta && e == EsitoColonne::Fatto) {
-      AbbandonaSalvataggio({cna, s.dati.Percorso("kvz/" + nome + ".sse")});
+      AbbandonaSalvataggio({cna, s.dati.Percorso("kvz/" + nome + ".sse")}, s.dati.Strato());
       AvvisoSalvataggioAbbandonato(s);
     }
     if (perse) {

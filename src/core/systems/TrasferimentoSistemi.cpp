@@ -51,19 +51,19 @@ namespace {
 
 // An export killed half-way leaves its marker on the medium, which no start-up visits: the
 // medium's own pairs are put in order before they are listed or copied.
-void RiordinaUnita(const fs::path& cartella) {
-  RimuoviScrittureInterrotte(cartella, {".sse", ".cna", ".sck"});
+void RiordinaUnita(const fs::path& cartella, const StratoFile& strato) {
+  RimuoviScrittureInterrotte(cartella, {".sse", ".cna", ".sck"}, strato);
 }
 
 }  // namespace
 
-std::vector<VoceTrasferimento> ElencaFileUnita(const fs::path& cartella) {
+std::vector<VoceTrasferimento> ElencaFileUnita(const fs::path& cartella, const StratoFile& strato) {
   // Another copy exporting there holds the medium: its save in progress is no leftover.
   BloccoCartella blocco;
   std::error_code ec;
   if (fs::is_directory(cartella, ec) &&
       blocco.Prendi(cartella, nullptr, false) == BloccoCartella::Esito::Preso)
-    RiordinaUnita(cartella);
+    RiordinaUnita(cartella, strato);
   std::vector<std::pair<std::string, VoceTrasferimento>> voci;
   for (std::string& n : ElencaFilePercorso(cartella, ".sse"))
     voci.push_back({n + ".sse", {"Sistema", n}});
@@ -85,7 +85,7 @@ bool TrasferisciVoce(const Stato& s, const VoceTrasferimento& v, const fs::path&
   // repairs or replaces its files meanwhile.
   BloccoCartella blocco;
   if (blocco.Prendi(cartella, nullptr, false) != BloccoCartella::Esito::Preso) return false;
-  RiordinaUnita(cartella);
+  RiordinaUnita(cartella, s.dati.Strato());
   const std::string locale = sistema ? "kvz/" : "andor/";
   std::vector<std::string> file{v.nome + (sistema ? ".sse" : ".sck")};
   if (sistema) file.push_back(v.nome + ".cna");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/ScritturaSicura.h"
+
 namespace zef {
 
 struct Stato;
@@ -18,7 +20,8 @@ struct VoceTrasferimento {
 std::vector<VoceTrasferimento> ElencaSistemiLocali(const Stato& s);
 // What a folder offers for import: its systems and schemes mixed, alphabetical; an unreadable
 // folder lists nothing.
-std::vector<VoceTrasferimento> ElencaFileUnita(const std::filesystem::path& cartella);
+std::vector<VoceTrasferimento> ElencaFileUnita(const std::filesystem::path& cartella,
+                                               const StratoFile& strato = StratoDisco());
 
 // Copies the entry's files between the program's folder and `cartella` (export: from the program),
 // replacing files of the same name. Each copy is a safe write read back before it counts. A

@@ -410,6 +410,7 @@ TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
     EXPECT_EQ(r.esito, EsitoOperazione::Fallita) << guasto;
+    test::AlProssimoAvvio(t.s);
     EXPECT_EQ(t.Leggi("kvz/terzo.cna"), prima) << guasto;
     EXPECT_EQ(t.Leggi("kvz/terzo.sse"), primaSse) << guasto;
   });

@@ -154,6 +154,7 @@ TEST(UnioneSistemi, AFaultAtEachStepLeavesTheNewPairOrTheOld) {
       return;
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
+    test::AlProssimoAvvio(t.s);
     EXPECT_EQ(t.Leggi("kvz/unito.cna"), cna) << guasto;
     EXPECT_EQ(t.Leggi("kvz/unito.sse"), sse) << guasto;
     EXPECT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;

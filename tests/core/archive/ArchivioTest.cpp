@@ -126,6 +126,7 @@ TEST(Archivio, ArchivioComeSistemaAOgniPassoGuasto) {
       return;
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
+    test::AlProssimoAvvio(p.s);
     EXPECT_EQ(p.Leggi("kvz/archivio.cna"), cna) << guasto;
     EXPECT_EQ(p.Leggi("kvz/archivio.sse"), sse) << guasto;
   });
@@ -192,7 +193,7 @@ TEST(Archivio, RiscritturaAOgniPassoGuasto) {
       const test::FileCartella prima = cartella(p);
       p.s.dati.UsaStrato(strato);
       const bool scritto = RiscriviArchivio(p.s, saltate, griglia);
-      p.s.dati.UsaStrato(StratoDisco());
+      test::AlProssimoAvvio(p.s);
       if (!scritto) {
         EXPECT_TRUE(strato.Guastato());
       }

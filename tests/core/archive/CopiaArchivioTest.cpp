@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
@@ -60,6 +61,26 @@ TEST(CopiaArchivio, ScrittureFalliteLascianoTutto) {
   // A folder that does not exist.
   p.s.dati.UsaStrato(StratoDisco());
   EXPECT_EQ(CopiaDiRiserva(p.s, chiavetta.Percorso() / "manca"), EsitoCopia::Fallita);
+}
+
+// The restore puts back the archive and the system "archivio" made from it as one set: the
+// system holds the restored draws, and a kill or a power cut at any point leaves the old three
+// files or the new three.
+TEST(CopiaArchivio, RipristinoRifaIlSistemaArchivioNelloStessoInsieme) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea chiavetta;
+  p.Scrivi(kFileArchivio, kArchivio);
+  ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
+  const std::string copia = kArchivio + "05-06-07-08-09-101105-01-2016\r\n";
+  std::ofstream(chiavetta.Percorso() / kNomeCopiaArchivio, std::ios::binary) << copia;
+  test::UccidiAOgniPunto(
+      p.s, p.cartella.Percorso(), {"garv/archivio.cna", "kvz/archivio.cna", "kvz/archivio.sse"},
+      [&](Stato& s) { return RipristinaArchivio(s, chiavetta.Percorso()) == EsitoCopia::Fatta; },
+      nullptr, [&](const std::filesystem::path&) { ASSERT_TRUE(p.s.dati.Prepara()); });
+  ASSERT_EQ(RipristinaArchivio(p.s, chiavetta.Percorso()), EsitoCopia::Fatta);
+  EXPECT_EQ(p.Leggi(kFileArchivio), copia);
+  EXPECT_EQ(p.Leggi("kvz/archivio.cna"),
+            "01 02 03 04 05 06 \r\n02 04 13 14 15 40 \r\n05 06 07 08 09 10 \r\n");
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
     }
     // A failure before the archive's own write leaves it whole.
     if (!fatto) {
+      test::AlProssimoAvvio(p.s);
       EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto;
     }
   });

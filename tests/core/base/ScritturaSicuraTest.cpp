@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/CorrenteInterrotta.h"
 #include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
@@ -192,6 +193,44 @@ TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
       altri += e.path() != cna && e.path() != sse && e.path().filename() != "kvz.kvz";
     EXPECT_EQ(altri, 0) << stem.size();
   }
+}
+
+// A single file saved: once the save has said so, no power cut brings the old file back.
+TEST(ScritturaSicura, UnFileSalvatoResisteAUnTaglioDellaCorrente) {
+  test::CartellaTemporanea c;
+  std::ofstream(c.Percorso() / "varie.csv", std::ios::binary) << "vecchio";
+  const test::StratoRegistrato strato(c.Percorso(), test::LeggiCartella(c.Percorso()), false);
+  ASSERT_TRUE(ScriviFileSicuro(strato, c.Percorso() / "varie.csv", "nuovo"));
+  for (const test::FileCartella& f : strato.Stati(true))
+    EXPECT_EQ(f.count("varie.csv") ? f.at("varie.csv") : "(none)", "nuovo");
+}
+
+// A set in two folders whose second file is renamed into place (as a work copy is): once it is
+// confirmed no power cut leaves the old file of either folder, and before that, after the repair,
+// the set is all old or all new, with hard links and without.
+TEST(ScritturaSicura, UnInsiemeSuDueCartelleResisteAUnTaglioDellaCorrente) {
+  test::StatoDiProva p(test::StatoDiProva::Forniti::No);
+  p.Scrivi("garv/x.csv", "vecchio x");
+  p.Scrivi("kvz/y.cna", "vecchio y");
+  const auto salva = [](Stato& s) {
+    const StratoFile& strato = s.dati.Strato();
+    const auto x = s.dati.Percorso("garv/x.csv"), y = s.dati.Percorso("kvz/y.cna"),
+               lavoro = s.dati.Percorso("kvz/y.lavoro");
+    VersionePrecedente v(strato, {x, y});
+    if (v.Errore() || !ScriviFileSicuro(strato, x, "nuovo x")) return false;
+    {
+      const auto w = strato.ApriDiretta(lavoro, false);
+      if (!w->Scrivi("nuovo y") || !w->Conferma()) return false;
+    }
+    return !strato.SincronizzaFile(lavoro) && !strato.Rinomina(lavoro, y) && v.Conferma();
+  };
+  for (const std::string& e : test::StatiDopoUnaInterruzioneNelFiglio(
+           p.s, p.cartella.Percorso(), {"garv/x.csv", "kvz/y.cna"}, salva,
+           [&](const StratoFile& strato) {
+             for (const char* c : {"garv", "kvz"})
+               RimuoviScrittureInterrotte(p.s.dati.Percorso(c), strato);
+           }))
+    ADD_FAILURE() << e;
 }
 
 }  // namespace zef

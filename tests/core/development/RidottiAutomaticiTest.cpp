@@ -200,6 +200,7 @@ TEST(RidottiAutomatici, SviluppoConLaGaranzia) {
       return;
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
+    test::AlProssimoAvvio(s);
     EXPECT_EQ(t.Leggi("kvz/auto.cna"), cna) << guasto;
     EXPECT_EQ(t.Leggi("kvz/auto.sse"), sse) << guasto;
   });

@@ -41,8 +41,11 @@ std::vector<Colonna6> Integrale(const std::vector<int>& numeri) {
   return v;
 }
 
+// 0 for no file at all: a fault at its opening leaves none.
 std::uintmax_t Dimensione(const StatoSviluppo& t) {
-  return std::filesystem::file_size(t.s.dati.Percorso(kFileColonneEccedenti));
+  std::error_code ec;
+  const auto n = std::filesystem::file_size(t.s.dati.Percorso(kFileColonneEccedenti), ec);
+  return ec ? 0 : n;
 }
 
 TEST(SviluppoS, TuttiIQuarantottoNumeriSenzaCondizioni) {

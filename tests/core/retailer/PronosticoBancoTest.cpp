@@ -190,6 +190,7 @@ TEST(SalvaBanco, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
       return;
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
+    test::AlProssimoAvvio(t.s);
     EXPECT_EQ(t.Leggi("kvz/n8.cna"), cna) << guasto;
     EXPECT_EQ(t.Leggi("kvz/n8.sse"), sse) << guasto;
     EXPECT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;

@@ -165,6 +165,7 @@ TEST(RegistroBanco, OgniPassoGuastoDellaStampaLasciaRegistroEContatore) {
       EXPECT_TRUE(b.t.avvisi.mostrati.empty());
       return;
     }
+    test::AlProssimoAvvio(s);
     EXPECT_EQ(b.t.Leggi(FileConcorso(7)), registro);
     EXPECT_EQ(b.t.Leggi(FileNumeroProgressivo(7)), contatore);
     // The generated slips could not be read: there is no system to print.

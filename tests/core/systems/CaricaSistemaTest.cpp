@@ -950,6 +950,7 @@ TEST(CaricaSistema, OgniPassoFallitoLasciaIlSistemaSalvatoPrima) {
     }
     ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << guasto;
     EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
+    test::AlProssimoAvvio(p.s);
     EXPECT_EQ(p.Leggi("kvz/prova.sse"), sse) << guasto;
     EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna) << guasto;
     EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
@@ -991,7 +992,11 @@ TEST(CaricaSistema, OgniPassoFallitoDelCaricamentoLoDice) {
       // that cannot be read leaves the system as it was.
       EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
       if (!aperto) return;
-      EXPECT_TRUE(ColonneDelSistema(p.s).empty());
+      // A disk that fails every later step cannot empty the overflow file either: the counts
+      // above say none.
+      if (!strato.Persistente()) {
+        EXPECT_TRUE(ColonneDelSistema(p.s).empty());
+      }
       EXPECT_EQ(p.s.sistemi.ColonneNonLette, "prova");
     });
     EXPECT_GT(passi, 3) << capacita;

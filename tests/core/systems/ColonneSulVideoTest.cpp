@@ -658,6 +658,7 @@ TEST(ColonneSulVideo, OgniPassoFallitoLasciaIFileVecchi) {
       return;
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
+    test::AlProssimoAvvio(t.s);
     EXPECT_EQ(t.Leggi("kvz/fisso.cna"), cna) << guasto;
     EXPECT_EQ(t.Leggi("kvz/fisso.sse"), sse) << guasto;
     EXPECT_EQ(t.v.SegniTabellone[0], 1) << guasto;

@@ -94,7 +94,9 @@ TEST(TrasferimentoSistemi, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
       DueCoppie(p, u);
       p.s.dati.UsaStrato(strato);
       const bool fatto = TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), esporta);
-      p.s.dati.UsaStrato(StratoDisco());
+      // The next start, and the next listing of the medium.
+      test::AlProssimoAvvio(p.s);
+      ElencaFileUnita(u.Percorso());
       const auto a = esporta ? u.Percorso() : p.s.dati.Percorso("kvz");
       const std::string nuovo = fatto == esporta ? "" : "altre ";
       EXPECT_TRUE(fatto || strato.Guastato()) << esporta << " " << guasto;
@@ -151,7 +153,7 @@ TEST(TrasferimentoSistemi, EsportazioneUccisaLasciaUnaCoppiaIntera) {
       [&](Stato& s) {
         return TrasferisciVoce(s, {"Sistema", "mio"}, u.Percorso(), true);
       },
-      nullptr, [](const std::filesystem::path& c) { ElencaFileUnita(c); });
+      nullptr, [&](const std::filesystem::path& c) { ElencaFileUnita(c, p.s.dati.Strato()); });
 
   for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})
     Scrivi(u.Percorso() / altro, "dell'utente");
