@@ -134,7 +134,10 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   const bool guasta = NomeSicuro(nome) && RiprendiSalvataggio(cna) == RipresaSalvataggio::Guasta;
   if (!NomeSicuro(nome) || (guasta && modo >= 10) ||
       !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato())) {
-    AvvisoSistemaManomesso(s);
+    if (t.Illeggibile())
+      MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + ".sse", t.Errore()));
+    else
+      AvvisoSistemaManomesso(s);
     return false;
   }
   if (t.FineFile()) {
@@ -195,6 +198,8 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
         AvvisoCartellaSolaLettura(s, s.dati.Percorso(kFileColonneEccedenti).parent_path());
       else if (e == EsitoColonne::Errore)
         AvvisoErroreScrittura(s, numero ? numero : 75);
+      else if (e == EsitoColonne::Illeggibile)
+        MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + ".cna", numero));
       else
         AvvisoSistemaManomesso(s);
     }

@@ -1,6 +1,7 @@
 #include "core/retailer/bank/FileBanco.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "core/base/Cp1252.h"
@@ -96,7 +97,10 @@ std::optional<std::vector<std::string>> BloccoGenerato(Stato& s, std::int32_t r)
   if (!t.Apri(percorso, kMassimoFileBlocchi, s.dati.Strato(), &numero)) {
     // No file is no system; a file there that cannot be read is said, not taken for none.
     std::error_code ec;
-    if (std::filesystem::exists(percorso, ec)) AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    if (t.Illeggibile())
+      MostraAvviso(s, AvvisoFileNonLetto(kFileSchedineGenerate, numero));
+    else if (std::filesystem::exists(percorso, ec))
+      AvvisoErroreScrittura(s, NumeroErroreFile(numero));
     return std::nullopt;
   }
   auto f = Dividi(t);
@@ -111,13 +115,15 @@ bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco, int* 
 
 bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::string>& blocco) {
   const auto percorso = s.dati.Percorso(FileConcorso(concorso));
+  // A counter that could not be read would number this play again.
+  if (!SalvabileOAvviso(s, FileNumeroProgressivo(concorso))) return false;
   std::string prima;
   std::error_code ec;
   if (std::filesystem::exists(percorso, ec)) {
     LettoreTesto t;
     // A register that exists but cannot be read is not overwritten: its blocks would be lost.
     if (!t.Apri(percorso, kMassimoFileBlocchi, s.dati.Strato())) {
-      AvvisoErroreScrittura(s, 53);
+      MostraAvviso(s, AvvisoFileNonLetto(FileConcorso(concorso), t.Errore() ? t.Errore() : EIO));
       return false;
     }
     while (!t.FineFile()) {
