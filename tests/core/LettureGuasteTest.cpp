@@ -38,6 +38,7 @@ struct Prova {
   PronosticoBanco pronostico{};
   GruppiDisattivi gruppi{};
   std::string suono = "prima";
+  ImpostazioniRicerca ricerca;
   std::string categoria;
   ImpostaCartellaCedolina cartella;
   OpzioniSchedine opzioniSchedine;
@@ -241,10 +242,36 @@ std::vector<Lettore> Lettori() {
          p.pronostico[9] = 1;
        },
        {kFilePronosticoFinestra},
-       [](Prova& p) { return LeggiPronosticoFinestra(p.t.s, p.pronostico); },
+       [](Prova& p) {
+         return LeggiPronosticoFinestra(p.t.s, p.pronostico) && p.t.avvisi.mostrati.empty();
+       },
        [](Prova& p) {
          return std::vector<std::string>{Righe(p.pronostico[4], p.pronostico[9], p.pronostico[40])};
-       }},
+       },
+       true,
+       // The window's close.
+       [](Prova& p) { SalvaPronosticoFinestra(p.t.s, p.pronostico); }},
+      {"impostazioni della ricerca",
+       [](Prova& p) {
+         ImpostazioniRicerca r;
+         r.Mesi[3] = false;
+         r.Tutti = true;
+         r.Primo = 5;
+         ASSERT_TRUE(SalvaImpostazioniRicerca(p.t.s, r));
+         p.ricerca.Ultimo = 9;
+       },
+       {kFileRicerca},
+       [](Prova& p) {
+         p.ricerca = LeggiImpostazioniRicerca(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             Righe(p.ricerca.Mesi[3], p.ricerca.Primo, p.ricerca.Ultimo)};
+       },
+       true,
+       // "OK" of the window.
+       [](Prova& p) { SalvaImpostazioniRicerca(p.t.s, p.ricerca); }},
       {"scheda delle condizioni",
        [](Prova& p) {
          GruppiDisattivi g{};

@@ -126,7 +126,8 @@ TEST(SalvataggiFinestre, BloccoGeneratoIlleggibile) {
     EXPECT_EQ(CaricaBancoInMatrice(p.s, 1).has_value(), k.blocco) << k.nome;
     EXPECT_EQ(p.avvisi.mostrati.size(), k.avvisi) << k.nome;
     if (k.avvisi) {
-      EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+      EXPECT_EQ(p.avvisi.mostrati[0].righe[1], "Lettura non riuscita:");
+      EXPECT_EQ(p.avvisi.mostrati[0].righe[2], kFileSchedineGenerate);
     }
   }
 }

@@ -181,9 +181,9 @@ bool EliminaSistemaConcorso(Stato& s, std::int32_t concorso, std::int32_t blocco
                           Cp1252DaUtf8(t));
 }
 
-bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p) {
+bool LeggiPronosticoFinestra(Stato& s, PronosticoBanco& p) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFilePronosticoFinestra), 1 << 20, s.dati.Strato())) return false;
+  if (!ApriFileDati(s, t, kFilePronosticoFinestra, 1 << 20, Riscrittura::Si)) return false;
   PronosticoBanco letto = p;
   int fisse = 0;
   for (int k = 1; k <= 90 && !t.FineFile(); ++k) {
@@ -198,6 +198,8 @@ bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p) {
 }
 
 bool SalvaPronosticoFinestra(Stato& s, const PronosticoBanco& p) {
+  // The close's save keeps a forecast the opening could not read.
+  if (!SalvabileSopra(s, kFilePronosticoFinestra)) return true;
   ScrittoreTesto w;
   for (int k = 1; k <= 90; ++k) w.Numero(p[static_cast<std::size_t>(k)]);
   int numero = 0;
