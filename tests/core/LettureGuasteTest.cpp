@@ -22,6 +22,7 @@
 #include "core/printing/DecoroCedolina.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/TaraturaSchedina.h"
+#include "core/retailer/Montepremi.h"
 #include "core/retailer/bank/FileBanco.h"
 #include "core/shell/Midi.h"
 #include "core/shell/Opzioni.h"
@@ -39,6 +40,7 @@ struct Prova {
   GruppiDisattivi gruppi{};
   std::string suono = "prima";
   ImpostazioniRicerca ricerca;
+  TestiMontepremi montepremi{};
   std::string categoria;
   ImpostaCartellaCedolina cartella;
   OpzioniSchedine opzioniSchedine;
@@ -370,6 +372,23 @@ std::vector<Lettore> Lettori() {
              Righe(p.t.s.schedina.CoordXSchedina[7][48], p.t.s.schedina.CoordYSchedina[7][48])};
        },
        true},
+      {"prospetto del montepremi",
+       [](Prova& p) {
+         TestiMontepremi t{};
+         t[0] = "Ricevitoria";
+         t[5] = "1.234";
+         ASSERT_TRUE(SalvaMontepremi(p.t.s, t));
+         p.montepremi[5] = "prima";
+       },
+       {kFileMontepremi},
+       [](Prova& p) {
+         LeggiMontepremi(p.t.s, p.montepremi);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.montepremi[0] + "|" + p.montepremi[5]}; },
+       true,
+       // The window's close with "save at the close".
+       [](Prova& p) { SalvaMontepremi(p.t.s, p.montepremi); }},
       {"suono",
        [](Prova& p) {
          fs::create_directories(p.t.s.dati.Percorso("media"));
