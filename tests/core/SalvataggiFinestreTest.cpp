@@ -160,7 +160,8 @@ TEST(SalvataggiFinestre, ElenchiSistemiConFileIlleggibili) {
     p.s.dati.UsaStrato(strato);
     EXPECT_EQ(k.elenca(p.s), k.vociConGuasto) << k.nome;
     ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.nome;
-    EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57") << k.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[1], "Lettura non riuscita:") << k.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "kvz/due.sse") << k.nome;
     // A second listing tells it again: the user asked for the list again.
     k.elenca(p.s);
     EXPECT_EQ(p.avvisi.mostrati.size(), 2u) << k.nome;
