@@ -18,6 +18,7 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
+#include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/cruciverba/FileSchema.h"
 #include "core/printing/DecoroCedolina.h"
 #include "core/printing/ImpostazioniStampa.h"
@@ -41,6 +42,7 @@ struct Prova {
   std::string suono = "prima";
   ImpostazioniRicerca ricerca;
   TestiMontepremi montepremi{};
+  TabellaPicchetti picchetti{};
   std::string categoria;
   ImpostaCartellaCedolina cartella;
   OpzioniSchedine opzioniSchedine;
@@ -389,6 +391,24 @@ std::vector<Lettore> Lettori() {
        true,
        // The window's close with "save at the close".
        [](Prova& p) { SalvaMontepremi(p.t.s, p.montepremi); }},
+      {"tabelle del picchetto",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("picchetto"));
+         TabellaPicchetti t{};
+         t[3][17] = 250;
+         ASSERT_TRUE(ScriviFilePicchetto(p.t.s, t));
+         p.picchetti[3][18] = 9;
+       },
+       {kFilePicchetto},
+       [](Prova& p) {
+         return LeggiFilePicchetto(p.t.s, p.picchetti) && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.picchetti[3][17], p.picchetti[3][18])};
+       },
+       true,
+       // The window's close after a change.
+       [](Prova& p) { ScriviFilePicchetto(p.t.s, p.picchetti); }},
       {"suono",
        [](Prova& p) {
          fs::create_directories(p.t.s.dati.Percorso("media"));
