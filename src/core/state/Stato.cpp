@@ -36,6 +36,15 @@ void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string
   MostraAvviso(s, {113, "Errore:", {"Errore imprevisto:", cosa, motivo, ""}});
 }
 
+void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella, bool sviluppo) {
+  MostraAvviso(s, {113,
+                   "Errore:",
+                   {"La cartella dei dati e di sola lettura:", cartella.string(),
+                    sviluppo ? "le colonne che non stanno in memoria non si possono sviluppare."
+                             : "le colonne che non stanno in memoria non si possono caricare.",
+                    ""}});
+}
+
 void FileNonLetto(Stato& s, const std::string& rel, int errore) {
   if (SalvabileSopra(s, rel)) s.esecuzione.FileNonLetti.emplace_back(rel, errore);
   MostraAvviso(s, AvvisoFileNonLetto(rel, errore));

@@ -3,6 +3,7 @@
 // grouped by subsystem. main creates one; every test builds a fresh one.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,6 +176,10 @@ void AvvisoErroreScrittura(Stato& s, int numero);
 // The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
 // "Errore:", what was being done (`cosa`) and why it failed (`motivo`), rather than a silent stop.
 void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo);
+// The notice of a folder that refuses the overflow file: the columns past the matrix cannot be
+// loaded (or, `sviluppo`, developed).
+void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella,
+                               bool sviluppo = false);
 // A file of the data folder that is there but could not be read (its errno): the read notice,
 // and no save writes over it (SalvabileSopra false) until a read of it succeeds, so that a
 // passing fault loses nothing.

@@ -111,17 +111,6 @@ void AvvisoSalvataggioAbbandonato(Stato& s) {
   MostraAvviso(s, a);
 }
 
-void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella) {
-  Avviso a;
-  a.codice = 113;
-  a.titolo = "Errore:";
-  a.righe[0] = "La cartella dei dati e di sola lettura:";
-  a.righe[1] = cartella.string();
-  a.righe[2] = "le colonne che non stanno in memoria non si possono caricare.";
-  a.righe[3] = "";
-  MostraAvviso(s, a);
-}
-
 bool LeggiSistema(Stato& s, Avanzamento& av) {
   if (LavoroInCorso(s)) return false;
   const int modo = s.sviluppo.ModoRielaborazione;
