@@ -3,6 +3,7 @@
 // leaves every file as it was, also after the save the close makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,10 +15,15 @@
 #include "core/TestStato.h"
 #include "core/archive/Ricerca.h"
 #include "core/base/Avanzamento.h"
+#include "core/base/FileTesto.h"
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
+#include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/cruciverba/FileSchema.h"
+#include "core/printing/DecoroCedolina.h"
 #include "core/printing/ImpostazioniStampa.h"
+#include "core/printing/TaraturaSchedina.h"
+#include "core/retailer/Montepremi.h"
 #include "core/retailer/bank/FileBanco.h"
 #include "core/shell/Midi.h"
 #include "core/shell/Opzioni.h"
@@ -34,6 +40,13 @@ struct Prova {
   PronosticoBanco pronostico{};
   GruppiDisattivi gruppi{};
   std::string suono = "prima";
+  ImpostazioniRicerca ricerca;
+  TestiMontepremi montepremi{};
+  TabellaPicchetti picchetti{};
+  std::string categoria;
+  ImpostaCartellaCedolina cartella;
+  OpzioniSchedine opzioniSchedine;
+  CalibrazioneSchedina taratura;
   AvanzamentoMuto av;
 };
 
@@ -233,10 +246,36 @@ std::vector<Lettore> Lettori() {
          p.pronostico[9] = 1;
        },
        {kFilePronosticoFinestra},
-       [](Prova& p) { return LeggiPronosticoFinestra(p.t.s, p.pronostico); },
+       [](Prova& p) {
+         return LeggiPronosticoFinestra(p.t.s, p.pronostico) && p.t.avvisi.mostrati.empty();
+       },
        [](Prova& p) {
          return std::vector<std::string>{Righe(p.pronostico[4], p.pronostico[9], p.pronostico[40])};
-       }},
+       },
+       true,
+       // The window's close.
+       [](Prova& p) { SalvaPronosticoFinestra(p.t.s, p.pronostico); }},
+      {"impostazioni della ricerca",
+       [](Prova& p) {
+         ImpostazioniRicerca r;
+         r.Mesi[3] = false;
+         r.Tutti = true;
+         r.Primo = 5;
+         ASSERT_TRUE(SalvaImpostazioniRicerca(p.t.s, r));
+         p.ricerca.Ultimo = 9;
+       },
+       {kFileRicerca},
+       [](Prova& p) {
+         p.ricerca = LeggiImpostazioniRicerca(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             Righe(p.ricerca.Mesi[3], p.ricerca.Primo, p.ricerca.Ultimo)};
+       },
+       true,
+       // "OK" of the window.
+       [](Prova& p) { SalvaImpostazioniRicerca(p.t.s, p.ricerca); }},
       {"scheda delle condizioni",
        [](Prova& p) {
          GruppiDisattivi g{};
@@ -247,6 +286,129 @@ std::vector<Lettore> Lettori() {
        {FileSchedaCondizioni("prova")},
        [](Prova& p) { return ApriScheda(p.t.s, "prova", p.gruppi) == EsitoScheda::Letta; },
        [](Prova& p) { return std::vector<std::string>{Righe(p.gruppi[2], p.gruppi[5])}; }},
+      {"contatore delle giocate",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("giocate"));
+         p.t.s.stampa.ProgressivoGiocata = 57;
+         ASSERT_TRUE(ScriviNumeroProgressivo(p.t.s, 7));
+         p.t.s.stampa.ProgressivoGiocata = 3;
+       },
+       {FileNumeroProgressivo(7)},
+       [](Prova& p) { return LeggiNumeroProgressivo(p.t.s, 7) && p.t.avvisi.mostrati.empty(); },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.t.s.stampa.ProgressivoGiocata)}; },
+       true,
+       // The next play is registered with the counter it read.
+       [](Prova& p) { AccodaRegistro(p.t.s, 7, {"1  2  3  4  5  6  "}); },
+       true},
+      {"immagini della cedolina",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("immagini/Calcio"));
+         ImpostaCartellaCedolina c;
+         c.ImmagineScelta = 2;
+         c.NomiImmagini[2] = "palla.bmp";
+         c.TestiImmagini[2] = "Forza";
+         ASSERT_TRUE(ScriviImpostaCartella(p.t.s, "Calcio", c));
+         ASSERT_TRUE(ScriviFileCartella(p.t.s, "Calcio"));
+         p.cartella.TestiImmagini[4] = "prima";
+       },
+       {FileImpostaCartella("Calcio"), kFileCartella},
+       [](Prova& p) {
+         p.categoria = LeggiFileCartella(p.t.s);
+         const bool letta = LeggiImpostaCartella(p.t.s, "Calcio", p.cartella);
+         return p.categoria == "Calcio" && letta && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const ImpostaCartellaCedolina& c = p.cartella;
+         return std::vector<std::string>{p.categoria, Righe(c.ImmagineScelta) + c.NomiImmagini[2] +
+                                                          c.TestiImmagini[2] + c.TestiImmagini[4]};
+       },
+       true,
+       // The picture window's "Salva".
+       [](Prova& p) {
+         ScriviImpostaCartella(p.t.s, "Calcio", p.cartella);
+         ScriviFileCartella(p.t.s, p.categoria);
+       }},
+      {"taratura della schedina",
+       [](Prova& p) {
+         Stato& s = p.t.s;
+         OpzioniSchedine o;
+         o.OpzioneCedolina = 2;
+         o.ColoreMarche = 3;
+         CalibrazioneSchedina c;
+         c.MargineAlto = 400;
+         c.LarghezzaMarca = 90;
+         s.stampa.CorrezionePasso = 4;
+         ASSERT_TRUE(SalvaTaratura(s, o, c));
+         s.stampa.CorrezionePasso = 0;
+       },
+       {"garv/variestampa.txt", "garv/generic.txt"},
+       [](Prova& p) {
+         const EsitoTaratura e = CaricaTaratura(p.t.s, p.opzioniSchedine, p.taratura);
+         return e.opzioniLette && e.taraturaLetta && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             Righe(p.opzioniSchedine.OpzioneCedolina, p.opzioniSchedine.ColoreMarche),
+             Righe(p.taratura.MargineAlto, p.taratura.LarghezzaMarca,
+                   p.t.s.stampa.CorrezionePasso)};
+       },
+       true,
+       // The calibration window's save.
+       [](Prova& p) { SalvaTaratura(p.t.s, p.opzioniSchedine, p.taratura); }},
+      {"coordinate della schedina",
+       [](Prova& p) {
+         std::string t;
+         for (int i = 0; i < 7; ++i) t += " 0 ";
+         for (int l = 1; l <= 7; ++l)
+           for (int n = 0; n <= 48; ++n) t += TestoNumero(l * 100 + n) + TestoNumero(n) + "\r\n";
+         p.t.Scrivi("garv/stampaver.txt", t);
+         p.t.s.schedina.CoordXSchedina[7][48] = 1;
+       },
+       {"garv/stampaver.txt"},
+       [](Prova& p) {
+         LeggiCoordinateSchedina(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             Righe(p.t.s.schedina.CoordXSchedina[7][48], p.t.s.schedina.CoordYSchedina[7][48])};
+       },
+       true},
+      {"prospetto del montepremi",
+       [](Prova& p) {
+         TestiMontepremi t{};
+         t[0] = "Ricevitoria";
+         t[5] = "1.234";
+         ASSERT_TRUE(SalvaMontepremi(p.t.s, t));
+         p.montepremi[5] = "prima";
+       },
+       {kFileMontepremi},
+       [](Prova& p) {
+         LeggiMontepremi(p.t.s, p.montepremi);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.montepremi[0] + "|" + p.montepremi[5]}; },
+       true,
+       // The window's close with "save at the close".
+       [](Prova& p) { SalvaMontepremi(p.t.s, p.montepremi); }},
+      {"tabelle del picchetto",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("picchetto"));
+         TabellaPicchetti t{};
+         t[3][17] = 250;
+         ASSERT_TRUE(ScriviFilePicchetto(p.t.s, t));
+         p.picchetti[3][18] = 9;
+       },
+       {kFilePicchetto},
+       [](Prova& p) {
+         return LeggiFilePicchetto(p.t.s, p.picchetti) && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.picchetti[3][17], p.picchetti[3][18])};
+       },
+       true,
+       // The window's close after a change.
+       [](Prova& p) { ScriviFilePicchetto(p.t.s, p.picchetti); }},
       {"suono",
        [](Prova& p) {
          fs::create_directories(p.t.s.dati.Percorso("media"));
@@ -317,6 +479,28 @@ TEST(LettureGuaste, OgniPassoGuastoLasciaTuttoComEra) {
       EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
     });
     EXPECT_GT(passi, 0);
+    if (!l.avvisa) continue;
+    // A file there that the disk will not give: its notice says reading failed and names it.
+    for (const std::string& file : l.file) {
+      SCOPED_TRACE(file);
+      Prova p;
+      l.prepara(p);
+      const auto cartella = Cartella(p.t.s.dati.Radice());
+      const test::StratoLetturaGuasta guasto(fs::path(file).filename().string());
+      p.t.s.dati.UsaStrato(guasto);
+      EXPECT_FALSE(l.leggi(p));
+      if (l.chiudi) l.chiudi(p);
+      p.t.s.dati.UsaStrato(StratoDisco());
+      std::vector<std::string> letture;
+      for (const Avviso& a : p.t.avvisi.mostrati)
+        letture.push_back(a.titolo.value_or("") + "|" + a.righe[1].value_or("") + "|" +
+                          a.righe[2].value_or(""));
+      EXPECT_NE(std::find(letture.begin(), letture.end(),
+                          "Errore di lettura:|Lettura non riuscita:|" + file),
+                letture.end())
+          << testing::PrintToString(letture);
+      EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
+    }
   }
 }
 

@@ -131,7 +131,8 @@ TEST(SalvataggiFinestre, BloccoGeneratoIlleggibile) {
     EXPECT_EQ(CaricaBancoInMatrice(p.s, 1).has_value(), k.blocco) << k.nome;
     EXPECT_EQ(p.avvisi.mostrati.size(), k.avvisi) << k.nome;
     if (k.avvisi) {
-      EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+      EXPECT_EQ(p.avvisi.mostrati[0].righe[1], "Lettura non riuscita:");
+      EXPECT_EQ(p.avvisi.mostrati[0].righe[2], kFileSchedineGenerate);
     }
   }
 }
@@ -164,7 +165,8 @@ TEST(SalvataggiFinestre, ElenchiSistemiConFileIlleggibili) {
     p.s.dati.UsaStrato(strato);
     EXPECT_EQ(k.elenca(p.s), k.vociConGuasto) << k.nome;
     ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.nome;
-    EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57") << k.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[1], "Lettura non riuscita:") << k.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "kvz/due.sse") << k.nome;
     // A second listing tells it again: the user asked for the list again.
     k.elenca(p.s);
     EXPECT_EQ(p.avvisi.mostrati.size(), 2u) << k.nome;

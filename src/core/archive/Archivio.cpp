@@ -113,10 +113,15 @@ bool RiscriviArchivio(Stato& s, std::int64_t saltate,
   // The whole new archive goes to the work copy first; the rename replaces the archive at once.
   if (!ScriviRigheFile(s, kFileArchivioLavoro, scritto)) return false;
   VersionePrecedente prima(s.dati.Strato(), ArchivioESistema(s));
-  if (prima.Errore()) return false;
-  const std::error_code ec = s.dati.Strato().Rinomina(s.dati.Percorso(kFileArchivioLavoro),
-                                                      s.dati.Percorso("garv") / "archivio.cna");
-  if (ec || !ScriviArchivioComeSistema(s, nullptr)) return false;
+  std::error_code ec;
+  if (!prima.Errore())
+    ec = s.dati.Strato().Rinomina(s.dati.Percorso(kFileArchivioLavoro),
+                                  s.dati.Percorso("garv") / "archivio.cna");
+  if (prima.Errore() || ec) {
+    std::filesystem::remove(s.dati.Percorso(kFileArchivioLavoro), ec);
+    return false;
+  }
+  if (!ScriviArchivioComeSistema(s, nullptr)) return false;
   return prima.Conferma();
 }
 

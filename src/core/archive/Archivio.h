@@ -16,7 +16,8 @@ namespace zef {
 struct Stato;
 
 inline constexpr const char* kFileArchivio = "garv/archivio.cna";
-inline constexpr const char* kFileArchivioLavoro = "garv/archivio.cnn";
+// Hidden: a work copy a kill leaves behind is no file of the user's.
+inline constexpr const char* kFileArchivioLavoro = "garv/.archivio.cnn";
 inline constexpr const char* kFileArchivioInGioco = "garv/archivio2.cna";
 inline constexpr int kLunghezzaRigaArchivio = 29;
 // The local history kept before the lines published for the download.
@@ -46,7 +47,7 @@ struct RigaEditorArchivio {
 };
 
 // Replaces the archive by its first `saltate` lines (each cut to 31 characters) followed by the
-// editor's rows, through the work copy "garv/archivio.cnn" renamed over the archive; then writes
+// editor's rows, through the work copy kFileArchivioLavoro renamed over the archive; then writes
 // the archive again as a system, the three files as one set. False, with the archive and its
 // system as they were, when the archive has fewer lines than `saltate` or a file step fails.
 bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe);

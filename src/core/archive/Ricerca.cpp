@@ -35,10 +35,10 @@ ImpostazioniRicerca::ImpostazioniRicerca() {
   Giorni.fill(true);
 }
 
-ImpostazioniRicerca LeggiImpostazioniRicerca(const Stato& s) {
+ImpostazioniRicerca LeggiImpostazioniRicerca(Stato& s) {
   ImpostazioniRicerca r;
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFileRicerca), 1u << 20, s.dati.Strato())) return r;
+  if (!ApriFileDati(s, t, kFileRicerca, 1u << 20, Riscrittura::Si)) return r;
   auto valore = [&](std::int64_t& v) {
     if (t.FineFile()) return false;
     auto x = t.LeggiIntero();
@@ -86,6 +86,7 @@ std::string TestoImpostazioniRicerca(const ImpostazioniRicerca& r) {
 }
 
 bool SalvaImpostazioniRicerca(Stato& s, const ImpostazioniRicerca& r) {
+  if (!SalvabileOAvviso(s, kFileRicerca)) return false;
   int numero = 0;
   if (ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileRicerca), TestoImpostazioniRicerca(r),
                        nullptr, &numero))

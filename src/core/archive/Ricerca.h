@@ -24,7 +24,7 @@ struct ImpostazioniRicerca {
 
 // Reads the file as far as it goes (a missing file leaves the defaults). Both option values 0
 // choose "Tutti i concorsi in Archivio".
-ImpostazioniRicerca LeggiImpostazioniRicerca(const Stato& s);
+ImpostazioniRicerca LeggiImpostazioniRicerca(Stato& s);
 // The 37 lines, one value each.
 std::string TestoImpostazioniRicerca(const ImpostazioniRicerca& r);
 // False, with the disk-error notice, when the file could not be written.

@@ -4,6 +4,7 @@
 // 120 three buttons; answers 1, 2, 3, 10 + button when "do not show again" is ticked, or the mode
 // code itself when the dialog is closed with its close box.
 #include <array>
+#include <cerrno>
 #include <deque>
 #include <optional>
 #include <string>
@@ -21,6 +22,30 @@ struct Avviso {
 // The notice of a report or export that could not be written, with the file and the reason.
 inline Avviso AvvisoFileNonScritto(const std::string& file, const std::string& errore) {
   return {113, "Errore di scrittura:", {"", "Il file non è stato scritto:", file, errore}};
+}
+
+// The notice of a file that is there but could not be read (its errno, 0 for values that are not
+// what the file holds there): never the notice of a failed write.
+inline Avviso AvvisoFileNonLetto(const std::string& file, int errore) {
+  std::string motivo;
+  switch (errore) {
+    case EACCES:
+    case EPERM:
+      motivo = "Accesso negato";
+      break;
+    case EISDIR:
+      motivo = "Al posto del file c'e una cartella";
+      break;
+    case ENOMEM:
+      motivo = "Memoria insufficiente";
+      break;
+    case 0:
+      motivo = "Valori non validi: il file resta com'e";
+      break;
+    default:
+      motivo = "Errore del disco N° = " + std::to_string(errore);
+  }
+  return {113, "Errore di lettura:", {"", "Lettura non riuscita:", file, motivo}};
 }
 
 class Avvisi {

@@ -16,6 +16,11 @@ namespace zef {
 // The largest text file read where no smaller bound fits it.
 inline constexpr std::uintmax_t kMassimoFileTesto = 512u << 20;
 
+// An errno of a whole-file read that means the file is there but the disk would not give it.
+inline bool ErroreDiLettura(int errore) {
+  return errore != 0 && errore != ENOENT && errore != ENOTDIR;
+}
+
 class LettoreTesto {
  public:
   LettoreTesto() = default;
@@ -27,7 +32,7 @@ class LettoreTesto {
             int* numero = nullptr);
   // After a failed Apri: the file is there but the disk would not give it (a missing file, or
   // one too large, reads as missing).
-  bool Illeggibile() const { return errore_ != 0 && errore_ != ENOENT && errore_ != ENOTDIR; }
+  bool Illeggibile() const { return ErroreDiLettura(errore_); }
   // The errno of the last Apri, 0 when none.
   int Errore() const { return errore_; }
   // Reads from text already in memory (UTF-8).
@@ -69,6 +74,9 @@ class ScrittoreTesto {
  private:
   std::string buf_;
 };
+
+// The text of a file's bytes: Windows-1252, or UTF-8 after a byte-order mark.
+std::string TestoDaFile(std::string_view byte);
 
 // The form of s that LettoreTesto::LeggiCampo reads back as s, if there is one.
 std::optional<std::string> TestoCampo(std::string_view s);

@@ -179,10 +179,10 @@ std::vector<std::string> ElencaSchemi(const Stato& s) {
   return r;
 }
 
-std::optional<SchemaLetto> LeggiFileSchema(const Stato& s, const std::string& nome) {
+std::optional<SchemaLetto> LeggiFileSchema(const Stato& s, const std::string& nome, int* errore) {
   if (!NomeSicuro(nome)) return std::nullopt;
-  auto testo =
-      LeggiFileIntero(s.dati.Percorso(PercorsoSchema(nome)), kMassimoFileSchema, s.dati.Strato());
+  auto testo = LeggiFileIntero(s.dati.Percorso(PercorsoSchema(nome)), kMassimoFileSchema,
+                               s.dati.Strato(), errore);
   if (!testo) return std::nullopt;
   return SchemaDaTesto(*testo, s.gioco.NumeriGioco);
 }
@@ -197,9 +197,13 @@ void NuovoSchema(Stato& s) {
 }
 
 bool ApriSchema(Stato& s, const std::string& nome) {
-  auto letto = LeggiFileSchema(s, nome);
+  int errore = 0;
+  auto letto = LeggiFileSchema(s, nome, &errore);
   if (!letto) {
-    AvvisoSchemaDanneggiato(s, nome);
+    if (ErroreDiLettura(errore))
+      MostraAvviso(s, AvvisoFileNonLetto(PercorsoSchema(nome), errore));
+    else
+      AvvisoSchemaDanneggiato(s, nome);
     return false;
   }
   StatoCruciverba& c = s.cruciverba;

@@ -43,7 +43,9 @@ std::vector<std::string> ElencaSchemi(const Stato& s);
 // refused (false).
 bool EliminaSchema(const Stato& s, const std::string& nome);
 // Reads a scheme file (name without folder and extension); nullopt when it is missing or damaged.
-std::optional<SchemaLetto> LeggiFileSchema(const Stato& s, const std::string& nome);
+// errore: the errno of a file that could not be read, when asked.
+std::optional<SchemaLetto> LeggiFileSchema(const Stato& s, const std::string& nome,
+                                           int* errore = nullptr);
 
 // A new scheme: the first free name and an empty grid of the current size; changed.
 void NuovoSchema(Stato& s);

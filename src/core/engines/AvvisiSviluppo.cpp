@@ -114,6 +114,12 @@ void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione) {
   const std::string numero = TestoNumeroSenzaCoda(numeroErrore);
   Avviso a;
   a.codice = 113;
+  if (numeroErrore == 70) {
+    // Only a run larger than the matrix needs the overflow file.
+    AvvisoCartellaSolaLettura(s, s.dati.Percorso(kFileColonneEccedenti).parent_path(), true);
+    ese.CalcoloAnnullato = 1;
+    return;
+  }
   if (numeroErrore == 61) {
     a.titolo = "Disco pieno:";
     a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";

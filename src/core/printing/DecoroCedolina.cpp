@@ -16,7 +16,6 @@ namespace zef {
 
 namespace {
 
-constexpr const char* kFileCartella = "immagini/cartella.txt";
 constexpr const char* kFileImpostaCedola = "piramide/cedolag.txt";
 constexpr const char* kFileColoriCruciverba = "piramide/cedolac.txt";
 constexpr std::size_t kMaxFile = 1u << 20;
@@ -73,9 +72,9 @@ TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d,
   return t;
 }
 
-std::string LeggiFileCartella(const Stato& s) {
+std::string LeggiFileCartella(Stato& s) {
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileCartella), kMaxFile, s.dati.Strato()) || r.FineFile()) return {};
+  if (!ApriFileDati(s, r, kFileCartella, kMaxFile, Riscrittura::Si) || r.FineFile()) return {};
   std::string v = Rifila(r.LeggiRiga().value_or(""));
   while (!v.empty() && (v.back() == '\\' || v.back() == '/')) v.pop_back();
   for (const char* c : kCategorieImmagini)
@@ -84,6 +83,7 @@ std::string LeggiFileCartella(const Stato& s) {
 }
 
 bool ScriviFileCartella(Stato& s, const std::string& categoria) {
+  if (!SalvabileSopra(s, kFileCartella)) return false;
   ScrittoreTesto w;
   w.Riga(categoria.empty() ? std::string{} : categoria + "\\");
   return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileCartella));
@@ -93,11 +93,13 @@ std::string CartellaCategoria(const std::string& categoria) {
   return categoria.empty() ? std::string("immagini") : "immagini/" + categoria;
 }
 
-bool LeggiImpostaCartella(const Stato& s, const std::string& categoria,
-                          ImpostaCartellaCedolina& c) {
+std::string FileImpostaCartella(const std::string& categoria) {
+  return CartellaCategoria(categoria) + "/cartac.txt";
+}
+
+bool LeggiImpostaCartella(Stato& s, const std::string& categoria, ImpostaCartellaCedolina& c) {
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(CartellaCategoria(categoria) + "/cartac.txt"), kMaxFile,
-              s.dati.Strato()) ||
+  if (!ApriFileDati(s, r, FileImpostaCartella(categoria), kMaxFile, Riscrittura::Si) ||
       r.FineFile())
     return false;
   LettoreTesto prima;
@@ -123,6 +125,8 @@ bool LeggiImpostaCartella(const Stato& s, const std::string& categoria,
 
 bool ScriviImpostaCartella(Stato& s, const std::string& categoria,
                            const ImpostaCartellaCedolina& c) {
+  // Names and texts that could not be read are not written over as blanks.
+  if (!SalvabileSopra(s, FileImpostaCartella(categoria))) return false;
   ScrittoreTesto w;
   w.Testo(TestoNumero(c.ImmagineScelta));
   w.Testo(TestoNumero(c.ModoDisegno));
@@ -134,7 +138,7 @@ bool ScriviImpostaCartella(Stato& s, const std::string& categoria,
   for (std::size_t k = 0; k < kSlotImmagini; ++k)
     w.Riga(Slot(SenzaFineRiga(c.NomiImmagini[k]), kLarghezzaNomeImmagine) +
            Slot(SenzaFineRiga(c.TestiImmagini[k]), kLarghezzaTestoImmagine));
-  return w.Salva(s.dati.Strato(), s.dati.Percorso(CartellaCategoria(categoria) + "/cartac.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(FileImpostaCartella(categoria)));
 }
 
 std::vector<std::string> FiltraImmagini(std::vector<std::string> nomiFile) {
@@ -194,10 +198,10 @@ const std::array<std::array<std::uint32_t, 5>, 8> kTavolozzaColori = {{
     {0x719328, 0x299686, 0x2D89A4, 0x518080, 0xC78C12},
 }};
 
-ImpostaCedola LeggiImpostaCedola(const Stato& s) {
+ImpostaCedola LeggiImpostaCedola(Stato& s) {
   ImpostaCedola c;
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileImpostaCedola), kMaxFile, s.dati.Strato())) return c;
+  if (!ApriFileDati(s, r, kFileImpostaCedola, kMaxFile, Riscrittura::Si)) return c;
   for (auto& colore : c.colori) {
     if (r.FineFile()) return c;
     LettoreTesto riga;
@@ -215,16 +219,17 @@ ImpostaCedola LeggiImpostaCedola(const Stato& s) {
 
 bool ScriviImpostaCedola(Stato& s, const std::array<std::uint32_t, 13>& colori,
                          const std::array<std::string, 3>& pubblicita) {
+  if (!SalvabileSopra(s, kFileImpostaCedola)) return false;
   ScrittoreTesto w;
   for (std::uint32_t c : colori) w.Riga(TestoNumero(c));
   for (const std::string& p : pubblicita) w.Riga(SenzaFineRiga(p));
   return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileImpostaCedola));
 }
 
-ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(const Stato& s) {
+ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(Stato& s) {
   ColoriCedolaCruciverba c;
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileColoriCruciverba), kMaxFile, s.dati.Strato())) return c;
+  if (!ApriFileDati(s, r, kFileColoriCruciverba, kMaxFile, Riscrittura::Si)) return c;
   for (auto& colore : c) {
     if (r.FineFile()) return c;
     LettoreTesto riga;
@@ -239,13 +244,14 @@ ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(const Stato& s) {
 
 bool ScriviColoriCedolaCruciverba(Stato& s,
                                   const std::array<std::uint32_t, kColoriCedolaCruciverba>& c) {
+  if (!SalvabileSopra(s, kFileColoriCruciverba)) return false;
   ScrittoreTesto w;
   for (std::size_t k = 0; k + 1 < c.size(); ++k) w.Riga(std::to_string(c[k]));
   w.Riga(TestoNumero(c.back()));
   return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileColoriCruciverba));
 }
 
-void LeggiColoriCedola(const Stato& s, double& primo, double& secondo) {
+void LeggiColoriCedola(Stato& s, double& primo, double& secondo) {
   const ColoriCedolaCruciverba c = LeggiColoriCedolaCruciverba(s);
   primo = c[2].value_or(0);
   secondo = c[10].value_or(0);

@@ -43,18 +43,22 @@ struct ImpostaCartellaCedolina {
   std::array<std::string, kSlotImmagini> NomiImmagini, TestiImmagini;  // trimmed
 };
 
+inline constexpr const char* kFileCartella = "immagini/cartella.txt";
 // The chosen category, one of kCategorieImmagini whatever the case in the file, or empty (the
 // pictures of "immagini" itself). Anything else counts as empty: it never names a folder outside
 // the categories.
-std::string LeggiFileCartella(const Stato& s);
+std::string LeggiFileCartella(Stato& s);
 bool ScriviFileCartella(Stato& s, const std::string& categoria);
 
 // The folder of a category's pictures.
 std::string CartellaCategoria(const std::string& categoria);
 
+// "<folder>/cartac.txt" of the category.
+std::string FileImpostaCartella(const std::string& categoria);
 // Reads the settings of the category into c; values not in the file keep theirs, a picture name
-// that would leave its folder is dropped. False when the file is missing or empty.
-bool LeggiImpostaCartella(const Stato& s, const std::string& categoria, ImpostaCartellaCedolina& c);
+// that would leave its folder is dropped. False when the file is missing, empty or unreadable
+// (the read notice; then no save writes over it).
+bool LeggiImpostaCartella(Stato& s, const std::string& categoria, ImpostaCartellaCedolina& c);
 bool ScriviImpostaCartella(Stato& s, const std::string& categoria,
                            const ImpostaCartellaCedolina& c);
 
@@ -85,7 +89,7 @@ struct ImpostaCedola {
   std::array<std::optional<std::uint32_t>, 13> colori;
   std::array<std::optional<std::string>, 3> pubblicita;
 };
-ImpostaCedola LeggiImpostaCedola(const Stato& s);
+ImpostaCedola LeggiImpostaCedola(Stato& s);
 bool ScriviImpostaCedola(Stato& s, const std::array<std::uint32_t, 13>& colori,
                          const std::array<std::string, 3>& pubblicita);
 
@@ -93,11 +97,11 @@ bool ScriviImpostaCedola(Stato& s, const std::array<std::uint32_t, 13>& colori,
 // value a line. A line the file does not hold, or a value outside 0..0xFFFFFF, stays empty.
 inline constexpr std::size_t kColoriCedolaCruciverba = 11;
 using ColoriCedolaCruciverba = std::array<std::optional<std::uint32_t>, kColoriCedolaCruciverba>;
-ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(const Stato& s);
+ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(Stato& s);
 bool ScriviColoriCedolaCruciverba(Stato& s,
                                   const std::array<std::uint32_t, kColoriCedolaCruciverba>& c);
 // Lines 3 (the scheme's numbers) and 11 (the diagonals) for the scheme's prospectus; 0 for a
 // value the file does not give.
-void LeggiColoriCedola(const Stato& s, double& primo, double& secondo);
+void LeggiColoriCedola(Stato& s, double& primo, double& secondo);
 
 }  // namespace zef

@@ -37,9 +37,7 @@ std::optional<std::int64_t> NumeroDaRiga(const std::string& riga) {
 
 // A file there that cannot be read is told and kept from the save at the close.
 bool ApriImpostazioni(Stato& s, LettoreTesto& f, const std::string& rel) {
-  if (f.Apri(s.dati.Percorso(rel), 1 << 20, s.dati.Strato())) return true;
-  if (f.Illeggibile()) FileNonLetto(s, rel, f.Errore());
-  return false;
+  return ApriFileDati(s, f, rel, 1 << 20, Riscrittura::Si);
 }
 
 }  // namespace
@@ -246,23 +244,35 @@ std::string FileNumeroProgressivo(std::int32_t concorso) {
 }
 
 bool ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {
+  const std::string rel = FileNumeroProgressivo(concorso);
+  if (!SalvabileOAvviso(s, rel)) return false;
   ScrittoreTesto w;
   w.Numero(s.stampa.ProgressivoGiocata);
   int numero = 0;
-  if (w.Salva(s.dati.Strato(), s.dati.Percorso(FileNumeroProgressivo(concorso)), nullptr, &numero))
-    return true;
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso(rel), nullptr, &numero)) return true;
   AvvisoErroreScrittura(s, NumeroErroreFile(numero));
   return false;
 }
 
-void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {
-  s.stampa.ProgressivoGiocata = 1;
+bool LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(FileNumeroProgressivo(concorso)), 1 << 20, s.dati.Strato())) return;
-  if (f.FineFile()) return;
+  if (!ApriFileDati(s, f, FileNumeroProgressivo(concorso), 1 << 20, Riscrittura::Si)) {
+    if (f.Illeggibile()) return false;
+    s.stampa.ProgressivoGiocata = 1;
+    return true;
+  }
+  s.stampa.ProgressivoGiocata = 1;
+  if (f.FineFile()) return true;
   auto v = f.LeggiIntero();
   if (v && *v >= INT32_MIN && *v <= INT32_MAX)
     s.stampa.ProgressivoGiocata = static_cast<std::int32_t>(*v);
+  return true;
+}
+
+bool AzzeraNumeroProgressivo(Stato& s, std::int32_t concorso) {
+  FileLetto(s, FileNumeroProgressivo(concorso));
+  s.stampa.ProgressivoGiocata = 1;
+  return ScriviNumeroProgressivo(s, concorso);
 }
 
 }  // namespace zef

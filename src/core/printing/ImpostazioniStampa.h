@@ -43,8 +43,13 @@ bool ChiediSchedineInserite(Stato& s, const std::string& stampante);
 
 // The progressive number of the plays printed for a draw: "giocate/c<draw>.txt". False after the
 // file's notice when it could not be written: the next print would hand out the same numbers.
+// A counter whose file could not be read is not written over (the read notice again).
 bool ScriviNumeroProgressivo(Stato& s, std::int32_t concorso);
 std::string FileNumeroProgressivo(std::int32_t concorso);
-void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso);
+// 1 without a file. False, the counter as it was, when the file is there but could not be read:
+// the read notice, and no play is numbered over it until a read succeeds.
+bool LeggiNumeroProgressivo(Stato& s, std::int32_t concorso);
+// The user's reset: 1, written whatever the file held.
+bool AzzeraNumeroProgressivo(Stato& s, std::int32_t concorso);
 
 }  // namespace zef

@@ -8,6 +8,8 @@ namespace zef {
 
 namespace {
 
+constexpr const char* kFileVarieStampa = "garv/variestampa.txt";
+
 // The calibration file of a universal model, or "" when the name is unsafe.
 std::string FileModello(const std::string& modello) {
   const std::string nome = modello + ".txx";
@@ -34,7 +36,7 @@ EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& r
   EsitoTaratura e;
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/variestampa.txt"), 1 << 20, s.dati.Strato())) {
+    if (ApriFileDati(s, f, kFileVarieStampa, 1 << 20, Riscrittura::Si)) {
       std::int32_t scarto = 0;
       e.opzioniLette = Leggi(f, INT32_MIN, INT32_MAX, o.StampaNumeroSchedina) &&
                        Leggi(f, INT32_MIN, INT32_MAX, o.OpzioneCedolina) &&
@@ -43,7 +45,7 @@ EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& r
   }
   if (rel.empty()) return e;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(rel), 1 << 20, s.dati.Strato())) return e;
+  if (!ApriFileDati(s, f, rel, 1 << 20, Riscrittura::Si)) return e;
   // Calibration values become coordinates: negative or huge values are refused.
   bool ok = true;
   // The first mark may sit a little above or left of the printable corner.
@@ -76,13 +78,16 @@ bool SalvaFileTaratura(Stato& s, bool universale, const std::string& rel, const 
     w.FineRiga();
     for (int i = 0; i < 20; ++i) w.Testo(TestoNumero(0));
     w.FineRiga();
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/variestampa.txt"), nullptr, &numero);
+    // Options that could not be read are not written over; the notice said so.
+    if (!SalvabileOAvviso(s, kFileVarieStampa)) return false;
+    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso(kFileVarieStampa), nullptr, &numero);
   }
   // A calibration name that would leave its folder is never written.
   if (rel.empty()) {
     if (!ok) AvvisoErroreScrittura(s, NumeroErroreFile(numero));
     return false;
   }
+  if (!SalvabileOAvviso(s, rel)) return false;
   ScrittoreTesto w;
   for (std::int32_t v : {c.MargineAlto, c.MargineSinistro, c.PassoColonna, c.PassoRiga,
                          c.AltezzaMarca, c.TestoX, c.TestoY, c.LarghezzaMarca})

@@ -61,10 +61,10 @@ void MemorizChiudiValori2(Stato& s, const GrigliaPannello& g) {
     }
 }
 
-bool LeggiGrigliaTaratura(const Stato& s, const std::string& modello, FormaPannello& f) {
+bool LeggiGrigliaTaratura(Stato& s, const std::string& modello, FormaPannello& f) {
   const std::string rel = FileGriglia(modello);
   LettoreTesto r;
-  if (rel.empty() || !r.Apri(s.dati.Percorso(rel), 1u << 20, s.dati.Strato())) return false;
+  if (rel.empty() || !ApriFileDati(s, r, rel, 1u << 20, Riscrittura::Si)) return false;
   const auto intero = [&r]() -> std::optional<std::int64_t> {
     if (r.FineFile()) return std::nullopt;
     return r.LeggiIntero();
@@ -97,7 +97,7 @@ bool LeggiGrigliaTaratura(const Stato& s, const std::string& modello, FormaPanne
 bool SalvaGrigliaTaratura(Stato& s, const std::string& modello, const FormaPannello& f) {
   MemorizChiudiValori2(s, NumeraGriglia(f));
   const std::string rel = FileGriglia(modello);
-  if (rel.empty()) return false;
+  if (rel.empty() || !SalvabileOAvviso(s, rel)) return false;
   const auto& sc = s.schedina;
   ScrittoreTesto w;
   w.Riga(TestoNumero(sc.CaselleMaxRiga));

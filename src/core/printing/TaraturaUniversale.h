@@ -37,7 +37,7 @@ void MemorizChiudiValori2(Stato& s, const GrigliaPannello& g);
 
 // Reads the panel shape of the model; the numbers of the file are not taken (they follow from
 // the shape). A count of 0 or beyond the game becomes NumeriGioco. False for a missing file.
-bool LeggiGrigliaTaratura(const Stato& s, const std::string& modello, FormaPannello& f);
+bool LeggiGrigliaTaratura(Stato& s, const std::string& modello, FormaPannello& f);
 // Publishes the numbered grid, then writes the 973 lines of the grid file; a failed write gives
 // the disk-error notice.
 bool SalvaGrigliaTaratura(Stato& s, const std::string& modello, const FormaPannello& f);

@@ -135,7 +135,7 @@ void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio) {
   const auto testo = LeggiFileIntero(file, limite, s.dati.Strato(), &numero);
   if (!testo) {
     if (numero)
-      AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+      MostraAvviso(s, AvvisoFileNonLetto("ridotti/" + nome + ".cna", numero));
     else
       AvvisoManomesso(s);
     return;

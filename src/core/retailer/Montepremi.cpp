@@ -45,9 +45,9 @@ TestiMontepremi TestiPredefinitiMontepremi() {
           "0"};
 }
 
-void LeggiMontepremi(const Stato& s, TestiMontepremi& t) {
+void LeggiMontepremi(Stato& s, TestiMontepremi& t) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/montepremi.txt"), 1u << 20, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, kFileMontepremi, 1u << 20, Riscrittura::Si)) return;
   for (std::string& campo : t) {
     auto riga = f.LeggiRiga();
     if (!riga) return;
@@ -60,13 +60,15 @@ void LeggiMontepremi(const Stato& s, TestiMontepremi& t) {
 }
 
 bool SalvaMontepremi(const Stato& s, const TestiMontepremi& t) {
+  // The close keeps a file the opening could not read; its notice said so.
+  if (!SalvabileSopra(s, kFileMontepremi)) return true;
   ScrittoreTesto w;
   for (std::string v : t) {
     for (char& c : v)
       if (c == '\r' || c == '\n') c = ' ';
     w.Riga("\"" + v + "\"");
   }
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/montepremi.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileMontepremi));
 }
 
 std::string CentraTesto(std::string testo, std::size_t n) {

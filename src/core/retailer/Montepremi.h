@@ -15,9 +15,10 @@ using TestiMontepremi = std::array<std::string, 14>;
 
 TestiMontepremi TestiPredefinitiMontepremi();
 
+inline constexpr const char* kFileMontepremi = "garv/montepremi.txt";
 // Every field of the file that is not empty replaces the text in t; a missing or short file
-// leaves the rest as it was.
-void LeggiMontepremi(const Stato& s, TestiMontepremi& t);
+// leaves the rest as it was. A file there that cannot be read is said, and the save keeps it.
+void LeggiMontepremi(Stato& s, TestiMontepremi& t);
 // A safe write of the fourteen texts; false leaves the old file whole. A line end inside a text
 // becomes a blank.
 bool SalvaMontepremi(const Stato& s, const TestiMontepremi& t);

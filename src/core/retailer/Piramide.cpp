@@ -494,9 +494,9 @@ std::string CartellaRel(const ImpostaCartella& c) {
 
 }  // namespace
 
-std::string LeggiCartellaImmagini(const Stato& s) { return LeggiFileCartella(s); }
+std::string LeggiCartellaImmagini(Stato& s) { return LeggiFileCartella(s); }
 
-void LeggiImpostaCartella(const Stato& s, ImpostaCartella& c) {
+void LeggiImpostaCartella(Stato& s, ImpostaCartella& c) {
   ImpostaCartellaCedolina d;
   d.ImmagineScelta = c.ImmagineScelta;
   d.NomiImmagini = c.NomiImmagini;
@@ -512,6 +512,9 @@ int ElencaImmagini(const Stato& s, ImpostaCartella& c) {
 }
 
 bool SalvaImpostaCartella(const Stato& s, const ImpostaCartella& c) {
+  // What could not be read is not written back as blanks.
+  if (!SalvabileSopra(s, FileImpostaCartella(c.cartella)) || !SalvabileSopra(s, kFileCartella))
+    return false;
   ScrittoreTesto w;
   w.Riga(TestoNumero(c.ImmagineScelta) + TestoNumeroSenzaCoda(0));
   for (int i = 0; i < 3; ++i) w.Riga(" 0  0  0  0");

@@ -150,10 +150,10 @@ struct ImpostaCartella {
   std::array<std::string, 151> NomiImmagini{};
 };
 // The category remembered in "immagini/Cartella.txt": only one of the categories counts.
-std::string LeggiCartellaImmagini(const Stato& s);
+std::string LeggiCartellaImmagini(Stato& s);
 // The picture names of a category's "cartac.txt" into slots 0..150 (a name that would leave its
 // folder is dropped).
-void LeggiImpostaCartella(const Stato& s, ImpostaCartella& c);
+void LeggiImpostaCartella(Stato& s, ImpostaCartella& c);
 // The pictures of the folder: lower-cased ".gif" / ".bmp" names of at most 20 characters among
 // its first 150 files, in name order, into slots 0.. ; their count.
 int ElencaImmagini(const Stato& s, ImpostaCartella& c);

@@ -50,7 +50,24 @@ void CaricaOpzioni(Stato& s) {
     }
     applica(*v);
   };
-  if (!f.FineFile()) prezzo = f.LeggiCampo();
+  if (!f.FineFile()) {
+    // A price typed with a decimal comma (" 1,5") is the number, not two values.
+    LettoreTesto riga = f;
+    const std::string r = riga.LeggiRiga().value_or("");
+    const auto virgola = r.find(',');
+    const auto cifre = [](std::string_view t) {
+      return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const auto a = r.find_first_not_of(' ');
+    const auto b = r.find_last_not_of(' ');
+    if (virgola != std::string::npos && a < virgola && cifre(r.substr(a, virgola - a)) &&
+        cifre(r.substr(virgola + 1, b - virgola))) {
+      prezzo = r.substr(a, virgola - a) + "." + r.substr(virgola + 1, b - virgola);
+      f = std::move(riga);
+    } else {
+      prezzo = f.LeggiCampo();
+    }
+  }
   numero([&](std::int64_t v) { o.ModoCondizioniSistema = Ammesso<std::int32_t>(v, 0, 3); });
   numero([&](std::int64_t v) { o.SalvaColonne = Ammesso<std::int32_t>(v, 0, 1); });
   numero([&](std::int64_t v) { o.AvvisoFineCalcolo = Ammesso<std::uint8_t>(v, 0, 1); });
@@ -70,6 +87,8 @@ void CaricaOpzioni(Stato& s) {
   numero([&](std::int64_t v) { o.TaraturaStampante = Ammesso<std::int16_t>(v, 0, 1); });
   numero([&](std::int64_t v) { o.SpostamentoStampa = Ammesso<std::int16_t>(v, 0, 1); });
   if (errore) {
+    // Defaults written back at the close would lose what the file holds.
+    FileNonLetto(s, kFileOpzioni, 0);
     predefiniti();
     return;
   }
@@ -104,8 +123,8 @@ bool SalvaOpzioni(const Stato& s, int* numero) {
 void LeggiGrigliaSchedina(Stato& s) {
   if (!NomeSicuro(s.opzioni.NomeModelloSchedina + ".txr")) return;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/" + s.opzioni.NomeModelloSchedina + ".txr"), 1u << 20,
-              s.dati.Strato()))
+  if (!ApriFileDati(s, f, "garv/" + s.opzioni.NomeModelloSchedina + ".txr", 1u << 20,
+                    Riscrittura::No))
     return;
   auto& g = s.schedina;
   auto v = f.LeggiIntero();
@@ -126,7 +145,7 @@ void LeggiGrigliaSchedina(Stato& s) {
 
 void LeggiCoordinateSchedina(Stato& s) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/stampaver.txt"), 1u << 20, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, "garv/stampaver.txt", 1u << 20, Riscrittura::No)) return;
   for (int i = 0; i < 7; ++i) f.LeggiIntero();
   auto leggi = [&](std::int16_t& dest) {
     auto v = f.LeggiIntero();

@@ -88,10 +88,17 @@ bool DepositoColonne::ApriEccedenti(const std::filesystem::path& file, const Str
   ColonneEccedenti = 0;
   byteScritti_ = 0;
   ErroreEccedenti = 0;
+  erroreRinviato_ = 0;
   file_ = strato.ApriDiretta(file, false);
-  if (file_->Errore()) {
-    ErroreEccedenti = NumeroErroreFile(file_->Errore());
+  if (const int e = file_->Errore()) {
     file_.reset();
+    // A folder that refuses writes still takes a run that fits the matrix: the refusal is told
+    // by the first column that needs the file.
+    if (e == EACCES || e == EPERM || e == EROFS) {
+      erroreRinviato_ = NumeroErroreFile(e);
+      return true;
+    }
+    ErroreEccedenti = NumeroErroreFile(e);
     return false;
   }
   return true;
@@ -99,7 +106,7 @@ bool DepositoColonne::ApriEccedenti(const std::filesystem::path& file, const Str
 
 bool DepositoColonne::Scrivi(const char* p, std::size_t n) {
   if (!file_) {
-    ErroreEccedenti = 52;  // bad file number
+    ErroreEccedenti = erroreRinviato_ ? erroreRinviato_ : 52;  // 52: bad file number
     return false;
   }
   if (byteScritti_ + n > LimiteByteEccedenti) {
@@ -142,7 +149,10 @@ bool DepositoColonne::ChiudiEccedenti() {
   return ok;
 }
 
-void DepositoColonne::AbbandonaEccedenti() { file_.reset(); }
+void DepositoColonne::AbbandonaEccedenti() {
+  file_.reset();
+  erroreRinviato_ = 0;
+}
 
 bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore, const StratoFile& strato) {
   const std::unique_ptr<ScritturaSicura> w = strato.ApriDiretta(file, false);

@@ -70,7 +70,8 @@ class DepositoColonne {
 
   // --- the overflow file ---
   // Opens (and so empties) the overflow file for output. False with an error number (the
-  // program's numbering: 61 disk full, 70 permission denied, 76 path not found, 75 other).
+  // program's numbering: 61 disk full, 76 path not found, 75 other). A folder that refuses the
+  // write (70 permission denied) is no failure yet: the first ScriviEccedente fails with it.
   bool ApriEccedenti(const std::filesystem::path& file, const StratoFile& strato);
   // One line " 3  7  12  25  33  48 " + CR LF. False with ErroreEccedenti set on any failure.
   bool ScriviEccedente(const std::uint8_t* col);
@@ -107,6 +108,7 @@ class DepositoColonne {
   std::int32_t righe_ = 0;
   std::unique_ptr<ScritturaSicura> file_;
   std::uint64_t byteScritti_ = 0;
+  int erroreRinviato_ = 0;
 };
 
 // Empties the overflow file (creates it empty). False with the error number when it cannot.

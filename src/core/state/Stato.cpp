@@ -36,14 +36,51 @@ void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string
   MostraAvviso(s, {113, "Errore:", {"Errore imprevisto:", cosa, motivo, ""}});
 }
 
+void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella, bool sviluppo) {
+  MostraAvviso(s, {113,
+                   "Errore:",
+                   {"La cartella dei dati e di sola lettura:", cartella.string(),
+                    sviluppo ? "le colonne che non stanno in memoria non si possono sviluppare."
+                             : "le colonne che non stanno in memoria non si possono caricare.",
+                    ""}});
+}
+
 void FileNonLetto(Stato& s, const std::string& rel, int errore) {
-  if (SalvabileSopra(s, rel)) s.esecuzione.FileNonLetti.push_back(rel);
-  AvvisoErroreScrittura(s, NumeroErroreFile(errore));
+  if (SalvabileSopra(s, rel)) s.esecuzione.FileNonLetti.emplace_back(rel, errore);
+  MostraAvviso(s, AvvisoFileNonLetto(rel, errore));
+}
+
+void FileLetto(Stato& s, const std::string& rel) {
+  std::erase_if(s.esecuzione.FileNonLetti, [&](const auto& f) { return f.first == rel; });
 }
 
 bool SalvabileSopra(const Stato& s, const std::string& rel) {
   const auto& n = s.esecuzione.FileNonLetti;
-  return std::find(n.begin(), n.end(), rel) == n.end();
+  return std::none_of(n.begin(), n.end(), [&](const auto& f) { return f.first == rel; });
+}
+
+bool SalvabileOAvviso(Stato& s, const std::string& rel) {
+  for (const auto& [nome, errore] : s.esecuzione.FileNonLetti)
+    if (nome == rel) {
+      MostraAvviso(s, AvvisoFileNonLetto(rel, errore));
+      return false;
+    }
+  return true;
+}
+
+bool ApriFileDati(Stato& s, LettoreTesto& f, const std::string& rel, std::uintmax_t massimo,
+                  Riscrittura r) {
+  if (f.Apri(s.dati.Percorso(rel), massimo, s.dati.Strato())) {
+    // What it filled is the file's again.
+    if (r == Riscrittura::Si) FileLetto(s, rel);
+    return true;
+  }
+  if (!f.Illeggibile()) return false;
+  if (r == Riscrittura::Si)
+    FileNonLetto(s, rel, f.Errore());
+  else
+    MostraAvviso(s, AvvisoFileNonLetto(rel, f.Errore()));
+  return false;
 }
 
 void IgnoraProssimoClickTabellone(Stato& s) { s.esecuzione.ClickTabelloneDaIgnorare = true; }

@@ -3,7 +3,9 @@
 // grouped by subsystem. main creates one; every test builds a fresh one.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Avvisi.h"
@@ -24,6 +26,8 @@
 #include "core/state/StatoStampa.h"
 
 namespace zef {
+
+class LettoreTesto;
 
 // 11111 marks a bound the user never set.
 inline constexpr std::int32_t SenzaLimite = 11111;
@@ -94,8 +98,8 @@ struct StatoEsecuzione {
   std::int32_t GiocoExtra = 1;   // 2 = the extra-number game is played with the columns
   std::int16_t NumeriExtra = 0;  // extra numbers per column, 0 counts as 1
   std::string CostoSistema;
-  // Settings files there at start-up that could not be read: the close leaves them as they are.
-  std::vector<std::string> FileNonLetti;
+  // Files there that could not be read, with the errno: no save writes over them.
+  std::vector<std::pair<std::string, int>> FileNonLetti;
 };
 
 // Slip geometry read at start-up from the printer calibration files.
@@ -172,11 +176,27 @@ void AvvisoErroreScrittura(Stato& s, int numero);
 // The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
 // "Errore:", what was being done (`cosa`) and why it failed (`motivo`), rather than a silent stop.
 void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo);
-// A settings file of the start-up that is there but could not be read (its errno): the notice of
-// the error, and the close's save leaves the file as it is, so that a passing fault loses nothing.
+// The notice of a folder that refuses the overflow file: the columns past the matrix cannot be
+// loaded (or, `sviluppo`, developed).
+void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella,
+                               bool sviluppo = false);
+// A file of the data folder that is there but could not be read (its errno): the read notice,
+// and no save writes over it (SalvabileSopra false) until a read of it succeeds, so that a
+// passing fault loses nothing.
 void FileNonLetto(Stato& s, const std::string& rel, int errore);
+// A read of rel that succeeded: its saves are allowed again.
+void FileLetto(Stato& s, const std::string& rel);
 // False for a file FileNonLetto named: its save is skipped.
 bool SalvabileSopra(const Stato& s, const std::string& rel);
+// SalvabileSopra, else the read notice of the file again: for a save the user asked for.
+bool SalvabileOAvviso(Stato& s, const std::string& rel);
+// Whether what a reader fills is later written back over the file it read.
+enum class Riscrittura { No, Si };
+// LettoreTesto::Apri of rel in the data folder: true when read. A file there that the disk would
+// not give shows the read notice, and with Riscrittura::Si is kept from every save over it
+// (FileNonLetto) until such a read of it succeeds; a missing file is no notice.
+bool ApriFileDati(Stato& s, LettoreTesto& f, const std::string& rel, std::uintmax_t massimo,
+                  Riscrittura r);
 
 // The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
 void ScegliGiocoExtra(Stato& s, bool conExtra);

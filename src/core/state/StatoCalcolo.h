@@ -10,11 +10,11 @@ namespace zef {
 
 struct StatoCalcolo {
   // --- progress clock ---
-  int32_t InizioCalcolo = 0;         // time of day in whole seconds when the run started
+  int32_t InizioCalcolo = 0;         // Orologio in whole seconds when the run started
   double LarghezzaBarraCalcolo = 0;  // twips: full bar of the calling window (estimate)
   double ContatoreAvanzamento = 0;   // twips: the bar drawn last
-  // Time of day in seconds; tests give a fake clock. Empty: the system clock.
-  std::function<double()> OraDelGiorno;
+  // Seconds of a clock that only goes forward; tests give a fake one. Empty: the steady clock.
+  std::function<double()> Orologio;
 
   // --- progress display ---
   int64_t ColonneEsaminate = 0;

@@ -111,17 +111,6 @@ void AvvisoSalvataggioAbbandonato(Stato& s) {
   MostraAvviso(s, a);
 }
 
-void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella) {
-  Avviso a;
-  a.codice = 113;
-  a.titolo = "Errore:";
-  a.righe[0] = "La cartella dei dati e di sola lettura:";
-  a.righe[1] = cartella.string();
-  a.righe[2] = "le colonne che non stanno in memoria non si possono caricare.";
-  a.righe[3] = "";
-  MostraAvviso(s, a);
-}
-
 bool LeggiSistema(Stato& s, Avanzamento& av) {
   if (LavoroInCorso(s)) return false;
   const int modo = s.sviluppo.ModoRielaborazione;
@@ -135,7 +124,10 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
                                               RipresaSalvataggio::Guasta;
   if (!NomeSicuro(nome) || (guasta && modo >= 10) ||
       !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato())) {
-    AvvisoSistemaManomesso(s);
+    if (t.Illeggibile())
+      MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + ".sse", t.Errore()));
+    else
+      AvvisoSistemaManomesso(s);
     return false;
   }
   if (t.FineFile()) {
@@ -196,6 +188,8 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
         AvvisoCartellaSolaLettura(s, s.dati.Percorso(kFileColonneEccedenti).parent_path());
       else if (e == EsitoColonne::Errore)
         AvvisoErroreScrittura(s, numero ? numero : 75);
+      else if (e == EsitoColonne::Illeggibile)
+        MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + ".cna", numero));
       else
         AvvisoSistemaManomesso(s);
     }

@@ -13,8 +13,6 @@ void AvvisoSistemaManomesso(Stato& s);
 // The notice of a system opened as it stands after the marker of an interrupted save was found
 // damaged.
 void AvvisoSalvataggioAbbandonato(Stato& s);
-// The notice of a load that must write beside the system and finds the folder read-only.
-void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella);
 
 // Opens the system NomeSistema in the mode ModoRielaborazione (0 normal; 1 re-elaboration: the
 // saved conditions are not read; 10 the settings and conditions of another system read over the

@@ -76,7 +76,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   const fs::path parte = eccedenti.string() + ".parte";
   auto fine = [&](EsitoColonne e, int numero = 0) {
     // The number of the failure, before the clean-up below touches errno or the store.
-    if (errore) *errore = e == EsitoColonne::Errore ? numero : 0;
+    if (errore) *errore = e == EsitoColonne::Errore || e == EsitoColonne::Illeggibile ? numero : 0;
     std::error_code ec;
     fs::remove(parte, ec);
     if (e != EsitoColonne::Fatto) ScartaColonneCaricate(s);
@@ -95,7 +95,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   LettoreFileColonne l;
   // A read that failed is told as such, not as a damaged file.
   auto danneggiato = [&] {
-    return l.Errore() ? fine(EsitoColonne::Errore, NumeroErroreFile(l.Errore()))
+    return l.Errore() ? fine(EsitoColonne::Illeggibile, l.Errore())
                       : fine(EsitoColonne::Danneggiato);
   };
   if (!l.Apri(s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna"), s.gioco.NumeriGioco,

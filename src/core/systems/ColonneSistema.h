@@ -10,7 +10,8 @@ namespace zef {
 struct Stato;
 class Avanzamento;
 
-enum class EsitoColonne { Fatto, Mancante, Danneggiato, Annullato, Errore };
+// Illeggibile: the columns file is there but the disk would not give it (errore its errno).
+enum class EsitoColonne { Fatto, Mancante, Danneggiato, Annullato, Errore, Illeggibile };
 
 // Loads the columns file of NomeSistema into the store. The split of the file comes from the
 // counts of its settings file (memoriaSalvate columns of the memory part, ColonneTotali in all),

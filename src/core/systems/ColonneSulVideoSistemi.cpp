@@ -145,9 +145,9 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
       case EsitoTesta::Danneggiata:
         return manomesso();
       case EsitoTesta::Illeggibile:
-        // The disk failed, not the file: the error, not a tampered system.
+        // The disk failed, not the file: the read's notice, not a tampered system.
         v.StatoNumeriTabellone.fill(0);
-        AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+        MostraAvviso(s, AvvisoFileNonLetto("kvz/" + v.NomeSistemaVideo + ".sse", numero));
         return fine(EsitoCaricamento::Danneggiato);
       case EsitoTesta::Vuota:
         // An empty settings file is a system of no columns.
@@ -321,7 +321,7 @@ bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v) {
       break;
     case EsitoTesta::Illeggibile:
       // The header may be whole on disk: rewritten from zeros it would be lost.
-      AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+      MostraAvviso(s, AvvisoFileNonLetto("kvz/" + v.NomeSistemaVideo + ".sse", numero));
       return false;
     case EsitoTesta::Vuota:
     case EsitoTesta::Mancante:

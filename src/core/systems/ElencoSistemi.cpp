@@ -30,13 +30,22 @@ std::string Stelo(const fs::directory_entry& voce, const std::string& estensione
 bool TesteIlleggibili::Leggi(const fs::path& p, VoceSistema& v) {
   int numero = 0;
   if (LeggiTestaSistema(p, v, s_.dati.Strato(), &numero)) return true;
-  if (!fallita_) primo_ = numero;
+  if (!fallita_) {
+    primo_ = numero;
+    // Named from the data folder when it is there, else whole (a removable folder).
+    const fs::path r = p.lexically_relative(s_.dati.Radice());
+    primoFile_ = r.empty() || *r.begin() == ".." ? p.string() : r.generic_string();
+  }
   fallita_ = true;
   return false;
 }
 
 void TesteIlleggibili::Avvisa() {
-  if (fallita_) AvvisoErroreScrittura(s_, NumeroErroreFile(primo_));
+  if (!fallita_) return;
+  if (ErroreDiLettura(primo_))
+    MostraAvviso(s_, AvvisoFileNonLetto(primoFile_, primo_));
+  else
+    AvvisoErroreScrittura(s_, NumeroErroreFile(primo_));
 }
 
 bool LeggiTestaSistema(const fs::path& p, VoceSistema& v, const StratoFile& strato, int* numero) {

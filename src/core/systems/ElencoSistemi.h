@@ -35,6 +35,7 @@ class TesteIlleggibili {
   Stato& s_;
   bool fallita_ = false;
   int primo_ = 0;
+  std::string primoFile_;
 };
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
 std::vector<VoceSistema> ElencaSistemi(Stato& s);

@@ -73,7 +73,7 @@ TEST(Archivio, RiscritturaConRigheSaltateETagliate) {
   ASSERT_TRUE(RiscriviArchivio(p.s, 1, griglia));
   EXPECT_EQ(p.Leggi("garv/archivio.cna"),
             p.righe[0] + "AB\r\n01-02-03-04-05-060701-02-2017\r\n\r\n");
-  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("garv/archivio.cnn")));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso(kFileArchivioLavoro)));
   // The archive is written again as the system "archivio".
   EXPECT_EQ(p.Leggi("kvz/archivio.cna"), "02 09 16 23 30 37 \r\n01 02 03 04 05 06 \r\n");
   std::string forecast;
@@ -81,6 +81,15 @@ TEST(Archivio, RiscritturaConRigheSaltateETagliate) {
   EXPECT_EQ(p.Leggi("kvz/archivio.sse"),
             " 0  0  0  0  0  2  0  2  2  0  0  0  0  0  0  0  0  0  0  0 \r\n" + forecast +
                 "\r\nSistema Colonnare\r\n");
+}
+
+// An editor that saved the archive as UTF-8 put a mark before the first date: it is no part of
+// the line, which keeps its date whole.
+TEST(Archivio, RiscritturaDopoUnaMarcaUtf8) {
+  ProvaArchivio p(2);
+  p.Scrivi("garv/archivio.cna", "\xEF\xBB\xBF" + p.righe[0] + "\r\n" + p.righe[1] + "\r\n");
+  ASSERT_TRUE(RiscriviArchivio(p.s, 2, {}));
+  EXPECT_EQ(p.Leggi("garv/archivio.cna"), p.righe[0] + "\r\n" + p.righe[1] + "\r\n");
 }
 
 TEST(Archivio, RiscritturaAbbandonataSeLArchivioSiAccorcia) {
@@ -146,7 +155,7 @@ TEST(Archivio, ArchivioComeSistemaUccisoLasciaUnaCoppiaIntera) {
 TEST(Archivio, RiscritturaUccisaLasciaArchivioESistemaInsieme) {
   ProvaArchivio p(5);
   ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
-  p.Scrivi("garv/archivio.cnn", "lavoro di prima\r\n");
+  p.Scrivi(kFileArchivioLavoro, "lavoro di prima\r\n");
   const std::vector<RigaEditorArchivio> griglia = {{"01-02-2017", "01-02-03-04-05-06", "07"}};
   test::UccidiAOgniPunto(
       p.s, p.cartella.Percorso(), {"garv/archivio.cna", "kvz/archivio.cna", "kvz/archivio.sse"},

@@ -108,6 +108,10 @@ TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
     p.Scrivi(kFileArchivio, Testo(Estrazioni(1, 20)));
     p.s.dati.UsaStrato(strato);
     const bool fatto = ApplicaArchivioLavoro(p.s, nuove);
+    // No work copy is left in the user's sight, whatever happened.
+    for (const auto& f : std::filesystem::directory_iterator(p.s.dati.Percorso("garv")))
+      EXPECT_TRUE(f.path().filename().string().front() == '.' || f.path().extension() != ".cnn")
+          << f.path();
     if (!strato.Guastato()) {
       ASSERT_TRUE(fatto);
       EXPECT_EQ(p.Leggi(kFileArchivio), Testo(nuove));

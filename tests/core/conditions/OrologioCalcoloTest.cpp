@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/TestStato.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
@@ -24,7 +26,7 @@ TEST(OrologioCalcolo, TestoDellaDurata) {
 TEST(OrologioCalcolo, StimaAMetaBarra) {
   StatoInMemoria t;
   double ora = 1000.4;
-  t.s.calcolo.OraDelGiorno = [&] { return ora; };
+  t.s.calcolo.Orologio = [&] { return ora; };
   t.s.calcolo.InizioCalcolo = 1000;
   t.s.calcolo.LarghezzaBarraCalcolo = 4300;
   t.s.schermo.TempoCalcolo[2] = t.s.schermo.TempoCalcolo[3] = "prima";
@@ -36,6 +38,19 @@ TEST(OrologioCalcolo, StimaAMetaBarra) {
   AggiornaTempoCalcolo(t.s);
   EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "00.00.01.30");
   EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "00.00.03.00");
+}
+
+TEST(OrologioCalcolo, SenzaOrologioDiProvaConIlTempoCheSoloAvanza) {
+  // The time of day would go back at midnight and at the autumn change, forward at the spring
+  // one, and a run across them would show a negative or an hour too long time.
+  StatoInMemoria t;
+  const double prima =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const double letto = Orologio(t.s);
+  const double dopo =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  EXPECT_GE(letto, prima);
+  EXPECT_LE(letto, dopo);
 }
 
 TEST(OrologioCalcolo, OgniSviluppoRiparteDaZero) {

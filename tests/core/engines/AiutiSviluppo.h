@@ -53,7 +53,7 @@ struct StatoSviluppo : StatoDiProva {
   explicit StatoSviluppo(int capacita = 300'000) : StatoDiProva(Forniti::No) {
     PreparaStatoIniziale(s);
     s.colonne.Dimensiona(capacita);
-    s.calcolo.OraDelGiorno = [this] { return ora; };
+    s.calcolo.Orologio = [this] { return ora; };
   }
   // Numbers 1..n in play.
   void Gioca(int n) {

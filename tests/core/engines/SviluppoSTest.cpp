@@ -125,6 +125,46 @@ TEST(SviluppoS, OltreLaCapacitaIlFileEccedenti) {
   EXPECT_EQ(t.Leggi(kFileColonneEccedenti), atteso);
 }
 
+// A data folder that refuses writes: a run that fits the matrix develops in memory; one that
+// needs the overflow file says that the folder is read-only, not an unforeseen error.
+TEST(SviluppoS, CartellaDiSolaLettura) {
+  class SolaLettura : public StratoFile {
+   public:
+    std::unique_ptr<ScritturaSicura> ApriDiretta(const std::filesystem::path&,
+                                                 bool) const override {
+      class Rifiutata : public ScritturaSicura {
+       public:
+        Rifiutata() { errore_ = EACCES; }
+        bool Scrivi(std::string_view) override { return false; }
+        bool Conferma() override { return false; }
+      };
+      return std::make_unique<Rifiutata>();
+    }
+  };
+  const SolaLettura strato;
+  struct Caso {
+    int capacita;
+    std::int64_t colonne;
+  };
+  for (const Caso& k : {Caso{300, 210}, Caso{50, 0}}) {
+    SCOPED_TRACE(k.capacita);
+    StatoSviluppo t(k.capacita);
+    t.s.dati.UsaStrato(strato);
+    t.Gioca(10);
+    AvanzamentoDiProva av;
+    AvviaSviluppo(t.s, av);
+    EXPECT_EQ(t.s.colonne.ColonneTotali, k.colonne);
+    if (k.colonne > 0) {
+      EXPECT_TRUE(t.avvisi.mostrati.empty());
+      EXPECT_EQ(t.Colonne(), Integrale({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+      continue;
+    }
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "La cartella dei dati e di sola lettura:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[1], t.s.dati.Percorso("kvz").string());
+  }
+}
+
 // The close of a large file runs on a thread of its own while this one yields: a yield that
 // throws waits for the close to end and passes the throw on.
 TEST(SviluppoS, CessioneCheLanciaDuranteLaChiusura) {

@@ -369,8 +369,8 @@ TEST_F(DaFile, AFaultedReadGivesEveryRowOrNone) {
     EXPECT_EQ(n, 0) << guasto;
     // Not the silence of a missing file: the read error is told, with its number (EIO).
     ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
-    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore:");
-    EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore di lettura:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[2], "ridotti/R6N28F0G46V01.cna");
     t.avvisi.mostrati.clear();
   });
   // The file is only read: it is there as it was.

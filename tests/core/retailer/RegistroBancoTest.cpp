@@ -175,7 +175,8 @@ TEST(RegistroBanco, OgniPassoGuastoDellaStampaLasciaRegistroEContatore) {
     }
     ASSERT_EQ(b.t.avvisi.mostrati.size(), 1u);
     const std::string titolo = b.t.avvisi.mostrati[0].titolo.value_or("");
-    EXPECT_TRUE(titolo == "Disco pieno:" || titolo == "Errore:") << titolo;
+    EXPECT_TRUE(titolo == "Disco pieno:" || titolo == "Errore:" || titolo == "Errore di lettura:")
+        << titolo;
     EXPECT_EQ(b.t.Leggi(FileConcorso(7)), registro);
     EXPECT_EQ(b.t.Leggi(FileNumeroProgressivo(7)), contatore);
     if (!stampato) {

@@ -83,6 +83,41 @@ TEST(Opzioni, FileMancanteCortoODanneggiato) {
   EXPECT_EQ(mancante.s.opzioni.NumeroConcorso, 1);
 }
 
+// What an editor or an Italian user leaves in the file is read as meant, or the file is kept.
+TEST(Opzioni, MarcaInizialeVirgolaDecimaleEValoriNonValidi) {
+  const std::string resto = " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 9 \r\n 1 \r\n";
+  struct Caso {
+    const char* nome;
+    std::string contenuto;
+    Valuta prezzo;
+    std::int32_t concorso;
+    std::uint8_t mescola;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {"marca UTF-8", "\xEF\xBB\xBF 2\r\n" + resto, 20000, 9, 1},
+           {"virgola decimale", " 1,5\r\n" + resto, 15000, 9, 1},
+           {"marca e virgola", "\xEF\xBB\xBF 0,75 \r\n" + resto, 7500, 9, 1}}) {
+    SCOPED_TRACE(c.nome);
+    test::StatoDiProva p;
+    p.Scrivi("garv/varie.csv", c.contenuto);
+    CaricaOpzioni(p.s);
+    EXPECT_EQ(p.s.opzioni.CostoColonna, c.prezzo);
+    EXPECT_EQ(p.s.opzioni.NumeroConcorso, c.concorso);
+    EXPECT_EQ(p.s.opzioni.MescolaAttivo, c.mescola);
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
+  }
+  // Values that are not numbers: the defaults in use, said once, and the file kept at the close.
+  test::StatoDiProva p;
+  const std::string guasto = " 1\r\n 1 \r\n abc \r\n" + resto;
+  p.Scrivi("garv/varie.csv", guasto);
+  CaricaOpzioni(p.s);
+  EXPECT_EQ(p.s.opzioni.CostoColonna, 5000);
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "garv/varie.csv");
+  EXPECT_TRUE(SalvaOpzioni(p.s));
+  EXPECT_EQ(p.Leggi("garv/varie.csv"), guasto);
+}
+
 // Every value written is read back the same, whatever the slip model's name holds.
 TEST(Opzioni, NomiDelModelloRilettiUguali) {
   struct Caso {

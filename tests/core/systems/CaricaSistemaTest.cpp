@@ -1028,8 +1028,10 @@ TEST(CaricaSistema, OgniPassoFallitoDellaLetturaInParallelo) {
     EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
     EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
     if (!aperto) return;  // the settings file's read
-    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Errore:");
-    EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+    // The disk failed, not a write: the notice says reading failed and names the file.
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Errore di lettura:");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[1], "Lettura non riuscita:");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "kvz/prova.cna");
     EXPECT_EQ(p.s.sistemi.ColonneNonLette, "prova");
   });
   ProcessoriLetturaColonne(0);

@@ -463,8 +463,9 @@ TEST(ColonneSulVideo, SistemaIlleggibileDaLErroreNonIlManomesso) {
   EXPECT_EQ(CaricaColonneVideo(t.s, t.v, "fisso.cna"), EsitoCaricamento::Danneggiato);
   EXPECT_EQ(t.v.ColonneVideo(), 0);
   ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
-  EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore:");
-  EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore di lettura:");
+  EXPECT_EQ(t.avvisi.mostrati[0].righe[1], "Lettura non riuscita:");
+  EXPECT_EQ(t.avvisi.mostrati[0].righe[2], "kvz/fisso.sse");
 }
 
 // --- saving ---
@@ -609,8 +610,8 @@ TEST(ColonneSulVideo, IntestazioneIlleggibileNonSiRiscrive) {
   EXPECT_EQ(t.v.SegniTabellone[0], 1);
   ASSERT_EQ(t.avvisi.mostrati.size(), 2u);
   for (const Avviso& a : t.avvisi.mostrati) {
-    EXPECT_EQ(a.titolo, "Errore:");
-    EXPECT_EQ(a.righe[0], "Errore  imprevisto  N° =  57");
+    EXPECT_EQ(a.titolo, "Errore di lettura:");
+    EXPECT_EQ(a.righe[2], "kvz/fisso.sse");
   }
 }
 

@@ -327,7 +327,7 @@ TEST(Pronostico, OgniSviluppoAzzeraITempi) {
   // A built-in table kept whole (9 numbers at difference 3) enumerates nothing: the times shown
   // must be this run's, not the ones left by the run before.
   Banco b;
-  b.s.calcolo.OraDelGiorno = [] { return 5000.0; };
+  b.s.calcolo.Orologio = [] { return 5000.0; };
   b.s.sviluppo.CoperturaSistema = 100.0;
   b.s.sviluppo.DifferenzaColonne = 3;
   b.s.sviluppo.CodiceGaranzia = 4;

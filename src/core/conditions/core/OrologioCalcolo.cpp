@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <system_error>
 
 #include "core/base/Numeri.h"
@@ -15,20 +14,14 @@ std::string TestoDurata(int64_t s) {
   return d(s / 86400) + "." + d((s / 3600) % 24) + "." + d((s / 60) % 60) + "." + d(s % 60);
 }
 
-double OraDelGiorno(const Stato& s) {
-  if (s.calcolo.OraDelGiorno) return s.calcolo.OraDelGiorno();
-  using namespace std::chrono;
-  const auto adesso = system_clock::now();
-  const std::time_t t = system_clock::to_time_t(adesso);
-  std::tm locale{};
-  localtime_r(&t, &locale);
-  const double frazione =
-      duration<double>(adesso.time_since_epoch()).count() - static_cast<double>(t);
-  return locale.tm_hour * 3600.0 + locale.tm_min * 60.0 + locale.tm_sec + frazione;
+double Orologio(const Stato& s) {
+  if (s.calcolo.Orologio) return s.calcolo.Orologio();
+  // Never the time of day: midnight or a change of the clocks would make a run's time negative.
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void AzzeraTempoCalcolo(Stato& s) {
-  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
+  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(Orologio(s)));
   s.calcolo.ContatoreAvanzamento = 0;
   s.schermo.TempoCalcolo[2] = s.schermo.TempoCalcolo[3] = "00.00.00.00";
 }
@@ -36,7 +29,7 @@ void AzzeraTempoCalcolo(Stato& s) {
 void AggiornaTempoCalcolo(Stato& s) {
   const double contatore = s.calcolo.ContatoreAvanzamento;
   if (contatore == 0) return;  // nothing drawn yet: the labels keep their text
-  const double e = ArrotondaPari(OraDelGiorno(s) - s.calcolo.InizioCalcolo);
+  const double e = ArrotondaPari(Orologio(s) - s.calcolo.InizioCalcolo);
   const double t = ArrotondaPari(s.calcolo.LarghezzaBarraCalcolo / contatore * e);
   if (!std::isfinite(t)) return;
   s.schermo.TempoCalcolo[2] = TestoDurata(static_cast<int64_t>(t));

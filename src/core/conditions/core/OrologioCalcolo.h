@@ -12,8 +12,8 @@ struct Stato;
 // a run: 3725 -> "00.01.02.05".
 std::string TestoDurata(int64_t secondi);
 
-// Time of day in seconds from the state's clock (the system clock when none is set).
-double OraDelGiorno(const Stato& s);
+// Seconds of the state's clock (a monotonic clock when none is set), for a run's times.
+double Orologio(const Stato& s);
 
 // A run starts: the clock counts from now, and both times read "00.00.00.00" until the run's first
 // progress step, so that a run that never reaches one does not show the previous run's times.

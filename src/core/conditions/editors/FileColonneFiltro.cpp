@@ -154,7 +154,8 @@ int CaricaFileColonneFiltro(Stato& s, ElencoColonneFiltro& e, const std::string&
   if (nome.empty()) return 0;
   LettoreTesto t;
   if (!NomeSicuro(nome) || !t.Apri(s.dati.Percorso("andor/" + nome), 16u << 20, s.dati.Strato())) {
-    MostraAvviso(s, AvvisoMatriceManomessa(nome));
+    MostraAvviso(s, t.Illeggibile() ? AvvisoFileNonLetto("andor/" + nome, t.Errore())
+                                    : AvvisoMatriceManomessa(nome));
     return 0;
   }
   std::vector<std::string> righe;

@@ -1,6 +1,7 @@
 #include "core/retailer/bank/FileBanco.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "core/base/Cp1252.h"
@@ -96,7 +97,10 @@ std::optional<std::vector<std::string>> BloccoGenerato(Stato& s, std::int32_t r)
   if (!t.Apri(percorso, kMassimoFileBlocchi, s.dati.Strato(), &numero)) {
     // No file is no system; a file there that cannot be read is said, not taken for none.
     std::error_code ec;
-    if (std::filesystem::exists(percorso, ec)) AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    if (t.Illeggibile())
+      MostraAvviso(s, AvvisoFileNonLetto(kFileSchedineGenerate, numero));
+    else if (std::filesystem::exists(percorso, ec))
+      AvvisoErroreScrittura(s, NumeroErroreFile(numero));
     return std::nullopt;
   }
   auto f = Dividi(t);
@@ -111,13 +115,15 @@ bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco, int* 
 
 bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::string>& blocco) {
   const auto percorso = s.dati.Percorso(FileConcorso(concorso));
+  // A counter that could not be read would number this play again.
+  if (!SalvabileOAvviso(s, FileNumeroProgressivo(concorso))) return false;
   std::string prima;
   std::error_code ec;
   if (std::filesystem::exists(percorso, ec)) {
     LettoreTesto t;
     // A register that exists but cannot be read is not overwritten: its blocks would be lost.
     if (!t.Apri(percorso, kMassimoFileBlocchi, s.dati.Strato())) {
-      AvvisoErroreScrittura(s, 53);
+      MostraAvviso(s, AvvisoFileNonLetto(FileConcorso(concorso), t.Errore() ? t.Errore() : EIO));
       return false;
     }
     while (!t.FineFile()) {
@@ -175,9 +181,9 @@ bool EliminaSistemaConcorso(Stato& s, std::int32_t concorso, std::int32_t blocco
                           Cp1252DaUtf8(t));
 }
 
-bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p) {
+bool LeggiPronosticoFinestra(Stato& s, PronosticoBanco& p) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFilePronosticoFinestra), 1 << 20, s.dati.Strato())) return false;
+  if (!ApriFileDati(s, t, kFilePronosticoFinestra, 1 << 20, Riscrittura::Si)) return false;
   PronosticoBanco letto = p;
   int fisse = 0;
   for (int k = 1; k <= 90 && !t.FineFile(); ++k) {
@@ -192,6 +198,8 @@ bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p) {
 }
 
 bool SalvaPronosticoFinestra(Stato& s, const PronosticoBanco& p) {
+  // The close's save keeps a forecast the opening could not read.
+  if (!SalvabileSopra(s, kFilePronosticoFinestra)) return true;
   ScrittoreTesto w;
   for (int k = 1; k <= 90; ++k) w.Numero(p[static_cast<std::size_t>(k)]);
   int numero = 0;

@@ -85,7 +85,7 @@ bool EliminaSistemaConcorso(Stato& s, std::int32_t concorso, std::int32_t blocco
 
 // The window's forecast from "giocate/pronostic.txt": values outside 0..2 read 0; more than
 // three fixed numbers empty it. A missing file leaves p as it is. Answers whether it was read.
-bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p);
+bool LeggiPronosticoFinestra(Stato& s, PronosticoBanco& p);
 // False, with the disk-error notice, when it could not be written.
 bool SalvaPronosticoFinestra(Stato& s, const PronosticoBanco& p);
 

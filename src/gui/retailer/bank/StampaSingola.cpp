@@ -1033,8 +1033,7 @@ void StampaSingola::CommAzzeraNomi_Click() {
   a.righe[1] = "Azzerare L'incrementatore dei numeri,";
   a.righe[2] = "che vengono dati ad ogni sistema.?";
   if (MostraAvviso(s_, a) != 1) return;
-  s_.stampa.ProgressivoGiocata = 1;
-  ScriviNumeroProgressivo(s_, s_.opzioni.NumeroConcorso);
+  AzzeraNumeroProgressivo(s_, s_.opzioni.NumeroConcorso);
 }
 
 bool StampaSingola::PuoChiudere() {

@@ -115,9 +115,9 @@ int32_t CentesimiDaTesto(std::string_view testo) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-bool LeggiFilePicchetto(const Stato& s, TabellaPicchetti& valori) {
+bool LeggiFilePicchetto(Stato& s, TabellaPicchetti& valori) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(kFilePicchetto), 1u << 20, s.dati.Strato())) return false;
+  if (!ApriFileDati(s, f, kFilePicchetto, 1u << 20, Riscrittura::Si)) return false;
   for (int p = 1; p <= NumeroPicchetti; ++p) {
     for (int inizio = 1; inizio <= 41; inizio += 10) {
       if (f.FineFile()) return true;
@@ -139,6 +139,8 @@ bool LeggiFilePicchetto(const Stato& s, TabellaPicchetti& valori) {
 }
 
 bool ScriviFilePicchetto(const Stato& s, const TabellaPicchetti& valori) {
+  // Tables that could not be read are not written over.
+  if (!SalvabileSopra(s, kFilePicchetto)) return false;
   ScrittoreTesto w;
   for (int p = 1; p <= NumeroPicchetti; ++p)
     for (int inizio = 1; inizio <= 41; inizio += 10) {

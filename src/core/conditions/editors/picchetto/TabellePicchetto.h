@@ -32,10 +32,10 @@ int32_t CentesimiDaTesto(std::string_view testo);
 
 // Reads the file into the tables, ten values a group; stops quietly at its end or at the first
 // value that is not a number, keeping what the groups not read held. False when the file is
-// missing or stops early on a bad value.
-bool LeggiFilePicchetto(const Stato& s, TabellaPicchetti& valori);
+// missing or stops early on a bad value, or there and unreadable (the read notice).
+bool LeggiFilePicchetto(Stato& s, TabellaPicchetti& valori);
 // Writes the whole file (50 lines: the picchetti 1..10, numbers 1..50). False on failure, the old
-// file kept.
+// file kept, as it is kept after a read of it that failed.
 bool ScriviFilePicchetto(const Stato& s, const TabellaPicchetti& valori);
 // Moves empty picchetti (no value above 0 among the numbers 1..numeriGioco) towards the end:
 // six passes, each moving a picchetto at most one place.
