@@ -14,6 +14,7 @@
 
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/Shell.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -45,9 +46,10 @@ QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& 
     return l;
   }();
   c->addItems(voci);
-  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; padding-left: 2px; }"
+  // The text colour goes with the background: a dark desktop's light text is lost on it.
+  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 2px; }"
                                   "QComboBox::drop-down { width: 11px; }")
-                       .arg(sfondo.name()));
+                       .arg(sfondo.name(), TestoSu(sfondo).name()));
   c->setMaxVisibleItems(12);
   return c;
 }
@@ -86,13 +88,13 @@ void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sf
   }
   it->setText(testo);
   it->setBackground(sfondo);
-  it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
+  it->setForeground(TestoSu(sfondo));
 }
 
 void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo) {
   if (QTableWidgetItem* it = g->item(r, c)) {
     it->setBackground(sfondo);
-    it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
+    it->setForeground(TestoSu(sfondo));
   } else
     Cella(g, r, c, QString(), sfondo);
 }
