@@ -194,15 +194,15 @@ AreaSviluppo::AreaSviluppo(QWidget* genitore, const Stato& s) : QFrame(genitore)
   auto* fondo = new QLabel(this);
   fondo->setObjectName(QStringLiteral("LabelCalcolo"));
   fondo->setAutoFillBackground(true);
-  fondo->setStyleSheet(QStringLiteral("background: rgb(128,255,255)"));
+  fondo->setStyleSheet(SfondoConTesto(QColor(128, 255, 255)));
   Posiziona(fondo, 60, 150, 2400, 210);
   barra_ = new QLabel(this);
   barra_->setObjectName(QStringLiteral("PictCalcolo"));
-  barra_->setStyleSheet(QStringLiteral("background: rgb(0,0,160)"));
+  barra_->setStyleSheet(SfondoConTesto(QColor(0, 0, 160)));
   Posiziona(barra_, 60, 150, 30, 210);
   segno_ = new QLabel(this);
   segno_->setObjectName(QStringLiteral("LabSegno"));
-  segno_->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
+  segno_->setStyleSheet(SfondoConTesto(QColor(255, 224, 192)));
   Posiziona(segno_, 60, 420, 2400, 300);
   hide();
 }
