@@ -434,6 +434,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   const int ordine[] = {0, 2, 8, 1, 3, 9, 4, 5, 7, 6, 10, 11, 13, 14};
   CollegaComandi();
   auto* bottoni = new QGridLayout;
+  // Narrow gaps: the longest captions need the room.
+  bottoni->setHorizontalSpacing(2);
   int k = 0;
   for (int i : ordine) {
     auto* b = new QPushButton(corpo_);
