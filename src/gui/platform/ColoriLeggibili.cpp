@@ -43,14 +43,4 @@ void ColoraSfondo(QWidget& w, const QColor& sfondo) {
   w.setAutoFillBackground(true);
 }
 
-void ColoraTesto(QWidget& w, const QColor& testo, const QColor& sfondo) {
-  QPalette p = w.palette();
-  p.setColor(QPalette::WindowText, testo);
-  p.setColor(QPalette::Text, testo);
-  p.setColor(QPalette::Window, sfondo);
-  p.setColor(QPalette::Base, sfondo);
-  w.setPalette(p);
-  w.setAutoFillBackground(true);
-}
-
 }  // namespace zef

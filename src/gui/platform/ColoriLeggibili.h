@@ -21,8 +21,4 @@ QString SfondoConTesto(const QColor& sfondo);
 // The widget's own background, filled, with the text that reads on it.
 void ColoraSfondo(QWidget& w, const QColor& sfondo);
 
-// The widget's text colour over the background it is drawn on, which then becomes the widget's
-// own: a colour chosen for a light window stays readable.
-void ColoraTesto(QWidget& w, const QColor& testo, const QColor& sfondo = QColor(Qt::white));
-
 }  // namespace zef
