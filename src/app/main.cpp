@@ -14,6 +14,9 @@
 #include "gui/shell/VerificaAvvio.h"
 
 int main(int argc, char** argv) {
+  // A GTK platform theme starts GTK, whose own accessibility bridge would put a second, empty
+  // copy of the program on the accessibility bus beside Qt's: a screen reader may take it.
+  if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) qputenv("NO_AT_BRIDGE", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zefiranto"));
   zef::PreparaApplicazione(app);

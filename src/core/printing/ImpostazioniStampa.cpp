@@ -6,6 +6,7 @@
 
 #include "core/base/FileTesto.h"
 #include "core/shell/Opzioni.h"
+#include "core/state/PosizioniFinestre.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -57,6 +58,8 @@ void CaricaImpostazioniStampa(Stato& s) {
         if (!v || *v > INT32_MAX || *v < INT32_MIN) break;
         s.PosizioniFinestre[slot] = *v < 0 ? 0 : static_cast<std::int32_t>(*v);
       }
+    } else if (!f.Illeggibile()) {
+      s.PosizioniFinestre[kPosizioneChiudiAllApertura] = 1;
     }
   }
   st.ModoPresenze = s.PosizioniFinestre[22];

@@ -13,8 +13,9 @@ namespace zef {
 struct Stato;
 
 // Reads "garv/quadri.csv", "garv/stampante.csv", "garv/couscit2.txt" and "garv/cedolina.txt"
-// (start-up); also resets the odd/even and sequence pattern tables. Missing or damaged values keep
-// what they had; a file there that cannot be read gives the notice of its error.
+// (start-up); also resets the odd/even and sequence pattern tables. A fresh data folder, without
+// "garv/quadri.csv", starts with "Chiudi all'apertura del sistema:" ticked. Missing or damaged
+// values keep what they had; a file there that cannot be read gives the notice of its error.
 void CaricaImpostazioniStampa(Stato& s);
 // Writes the four files (shutdown), but those the start could not read, which are left as they
 // are. A non-zero annullamento leaves the window positions unwritten and is set back to 0. False

@@ -304,6 +304,10 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
   return true;
 }
 
+bool ColonneLasciateFuori(const Stato& s) {
+  return s.esecuzione.ColonneCaricate && s.opzioni.SalvaColonne != 1 && s.colonne.ColonneTotali > 0;
+}
+
 bool SalvareIlFile(Stato& s, Avanzamento& av) {
   auto& e = s.esecuzione;
   if (e.ModificheNonSalvate != 1) {

@@ -27,6 +27,10 @@ bool LeggiSistema(Stato& s, Avanzamento& av);
 // columns go with it whatever the option says (a system imported from text).
 bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne = false);
 
+// After a save that succeeded: the system has developed columns in memory that were left out,
+// since "Salva le Colonne insieme al sistema:" is off, so its settings file lists none.
+bool ColonneLasciateFuori(const Stato& s);
+
 // Asks whether to save an unsaved system, and saves it through av when asked to. Returns true
 // when the caller must not go on ("Annulla", or the question closed with its close box); a failed
 // save also stops the caller, so nothing unsaved is dropped.

@@ -16,6 +16,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoDati.h"
 #include "gui/analysis/ApriModale.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
@@ -100,7 +101,7 @@ Comfronto::Comfronto(Stato& stato, QWidget* parent, std::optional<SistemaDaStamp
   ImageHelp->setGeometry(Twip(7320, 2760, 315, 315));
   Check1 = new QCheckBox(QStringLiteral("Confronta il sistema con i capogiochi"), this);
   Check1->setGeometry(Twip(1700, 4680, 2800, 495));
-  Check1->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
+  Check1->setStyleSheet(SfondoConTesto(QColor(255, 192, 192)));
   Check1->hide();
   Frame1 = new QGroupBox(this);
   Frame1->setGeometry(Twip(4560, 4560, 2415, 615));

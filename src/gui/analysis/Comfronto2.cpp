@@ -21,6 +21,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoDati.h"
 #include "gui/analysis/ApriModale.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -109,7 +110,7 @@ Comfronto2::Comfronto2(Stato& stato, QWidget* parent, std::optional<SistemaDaSta
   ImageHelp->setGeometry(Twip(120, 240, 315, 315));
   Check1 = new QCheckBox(QStringLiteral("Confronta il sistema con i capogiochi"), Frame3);
   Check1->setGeometry(Twip(520, 120, 2300, 495));
-  Check1->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
+  Check1->setStyleSheet(SfondoConTesto(QColor(255, 192, 192)));
   Check1->hide();
   Frame1 = new QGroupBox(Frame3);
   Frame1->setGeometry(Twip(2900, 0, 2415, 700));

@@ -13,6 +13,7 @@
 #include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
 #include "gui/platform/CellaNumerica.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -152,7 +153,7 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent)
     auto* b = new QPushButton(QString::fromUtf8(ordina[i].testo), this);
     b->setObjectName(QStringLiteral("AggElim%1").arg(i));
     b->setGeometry(Twip(ordina[i].left, 120, ordina[i].width, 345));
-    b->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
+    b->setStyleSheet(SfondoConTesto(QColor(128, 255, 128)));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, i] { AggElim_Click(i); });
     AggElim[static_cast<std::size_t>(i)] = b;

@@ -26,6 +26,7 @@
 #include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
 #include "gui/platform/CellaNumerica.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
@@ -98,7 +99,7 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent)
     const auto k = static_cast<std::size_t>(c);
     auto* b = new QPushButton(QString::fromLatin1(titoli[c]), this);
     b->setObjectName(QStringLiteral("AggElim%1").arg(c));
-    b->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
+    b->setStyleSheet(SfondoConTesto(QColor(128, 255, 128)));
     b->setAutoDefault(false);
     const int w = std::max(Pixel(larghezze[k]), b->fontMetrics().horizontalAdvance(b->text()) + 12);
     MSFLStatistiche->setColumnWidth(c, w);
@@ -136,11 +137,11 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent)
   LabelCalcolo = new QLabel(FramSviluppo);
   LabelCalcolo->setObjectName(QStringLiteral("LabelCalcolo"));
   LabelCalcolo->setGeometry(Twip(60, 180, 2400, 210));
-  LabelCalcolo->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255);"));
+  LabelCalcolo->setStyleSheet(SfondoConTesto(QColor(192, 255, 255)));
   PictCalcolo = new QLabel(FramSviluppo);
   PictCalcolo->setObjectName(QStringLiteral("PictCalcolo"));
   PictCalcolo->setGeometry(Twip(60, 180, 15, 210));
-  PictCalcolo->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 160);"));
+  PictCalcolo->setStyleSheet(SfondoConTesto(QColor(0, 0, 160)));
   Label1 = new QLabel(QStringLiteral("0000"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(Twip(9960, 3240, 900, 195));

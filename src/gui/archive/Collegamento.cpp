@@ -17,6 +17,7 @@
 #include "core/base/ScritturaSicura.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScaricaHttp.h"
@@ -61,7 +62,7 @@ Collegamento::Collegamento(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setAutoFillBackground(true);
-  Label2->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+  Label2->setStyleSheet(SfondoConTesto(QColor(255, 255, 192)));
   Label2->setWordWrap(true);
   Label2->setMinimumHeight(40);
   Label2->hide();

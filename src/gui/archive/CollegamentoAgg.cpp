@@ -11,6 +11,7 @@
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 #include "gui/platform/Applicazione.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScaricaHttp.h"
 #include "gui/platform/Shell.h"
@@ -34,7 +35,7 @@ CollegamentoAgg::CollegamentoAgg(Stato& s, QWidget* parent) : QDialog(parent), s
   auto* Frame1 = new QGroupBox(this);
   Label2 = new QLabel(Frame1);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+  Label2->setStyleSheet(SfondoConTesto(QColor(255, 255, 192)));
   Label2->setMinimumHeight(110);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label3 = new QLabel(

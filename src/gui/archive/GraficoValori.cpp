@@ -44,7 +44,8 @@ int GraficoValori::AltezzaTwip(int v) const {
 
 void GraficoValori::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(Qt::black);
+  // Drawn over the window's own background: its text colour reads there on any desktop.
+  p.setPen(palette().color(QPalette::WindowText));
   for (int y : {440, 660, 880, 1100, 1320, 1540}) p.drawLine(X(5880), Y(y), X(9030), Y(y));
   for (int k = 0; k <= 7; ++k) p.drawLine(X(5880 + 450 * k), Y(440), X(5880 + 450 * k), Y(1540));
   const char* scala[5] = {"100", "80", "60", "40", "20"};

@@ -38,6 +38,7 @@
 #include "gui/cruciverba/Cruciverba3.h"
 #include "gui/cruciverba/CruciverbaApri.h"
 #include "gui/cruciverba/UsciteCruciverba.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PaginaNascosta.h"
@@ -428,7 +429,7 @@ void Cruciverba::CreaControlli() {
   f6->addWidget(commComputer[0], 0, 2, 2, 1);
   ComRossoNero = new QPushButton(QStringLiteral("bl"), frame6);
   ComRossoNero->setObjectName(QStringLiteral("ComRossoNero"));
-  ComRossoNero->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0)"));
+  ComRossoNero->setStyleSheet(SfondoConTesto(QColor(0, 255, 0)));
   connect(ComRossoNero, &QPushButton::clicked, this, [this] { ComRossoNero_Click(); });
   f6->addWidget(ComRossoNero, 2, 2);
 
@@ -972,8 +973,8 @@ void Cruciverba::Slider1_Change(int indice) {
 void Cruciverba::ComRossoNero_Click() {
   const bool bloccare = ComRossoNero->text() == QStringLiteral("bl") &&
                         ComRossoNero->styleSheet().contains(QStringLiteral("0,255,0"));
-  ComRossoNero->setStyleSheet(bloccare ? QStringLiteral("background-color: rgb(255,0,0)")
-                                       : QStringLiteral("background-color: rgb(0,255,0)"));
+  ComRossoNero->setStyleSheet(bloccare ? SfondoConTesto(QColor(255, 0, 0))
+                                       : SfondoConTesto(QColor(0, 255, 0)));
   for (int i : {0, 1, 5, 9, 10}) commComputer[I(i)]->setEnabled(!bloccare);
   for (int k = 1; k <= 3; ++k) {
     Slider1[I(k)]->setEnabled(!bloccare);

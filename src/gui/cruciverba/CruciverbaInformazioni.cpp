@@ -415,7 +415,8 @@ void CruciverbaInformazioni::MostraComandi(bool visibili) {
 }
 
 void CruciverbaInformazioni::ComStampa_Click() {
-  StampaRicevuta(stato_, *this, 2, 7, true, [this](bool visibili) { MostraComandi(visibili); });
+  StampaRicevuta(
+      stato_, *this, 2, 7, true, [this](bool visibili) { MostraComandi(visibili); }, Picture1);
 }
 
 void CruciverbaInformazioni::ComChiudi_Click(int indice) {

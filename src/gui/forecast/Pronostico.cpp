@@ -32,6 +32,7 @@
 #include "gui/forecast/FrameMusica.h"
 #include "gui/forecast/StatComputer.h"
 #include "gui/forecast/Sviluppatore.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
@@ -332,10 +333,10 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   traccia_ = new QLabel(corpo_);
   traccia_->setObjectName(QStringLiteral("Label1_2"));
   traccia_->setFixedSize(Pixel(kLarghezzaTraccia), 12);
-  traccia_->setStyleSheet(QStringLiteral("background: rgb(192,192,192)"));
+  traccia_->setStyleSheet(SfondoConTesto(QColor(192, 192, 192)));
   pictCalcolo_ = new QLabel(traccia_);
   pictCalcolo_->setObjectName(QStringLiteral("PictCalcolo"));
-  pictCalcolo_->setStyleSheet(QStringLiteral("background: rgb(0,0,128)"));
+  pictCalcolo_->setStyleSheet(SfondoConTesto(QColor(0, 0, 128)));
   pictCalcolo_->setGeometry(0, 0, Pixel(30), 12);
   TieniPostoNascosto(*traccia_);
   sinistra->addWidget(traccia_);
@@ -433,6 +434,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   const int ordine[] = {0, 2, 8, 1, 3, 9, 4, 5, 7, 6, 10, 11, 13, 14};
   CollegaComandi();
   auto* bottoni = new QGridLayout;
+  // Narrow gaps: the longest captions need the room.
+  bottoni->setHorizontalSpacing(2);
   int k = 0;
   for (int i : ordine) {
     auto* b = new QPushButton(corpo_);
@@ -572,9 +575,7 @@ void Pronostico::Aggiorna() {
   for (int i = 0; i <= 10; ++i)
     if (Labba[i])
       Labba[i]->setText(Q(sch.Labba[i]).isEmpty() ? QStringLiteral("0") : Q(sch.Labba[i]));
-  QPalette pal = Labba[3]->palette();
-  pal.setColor(QPalette::Window, DaBgr(ca.ColoreRidotte));
-  Labba[3]->setPalette(pal);
+  ColoraSfondo(*Labba[3], DaBgr(ca.ColoreRidotte));
   labNumConcorso_->setText(QString::number(s_.opzioni.NumeroConcorso));
   const bool adatta =
       frame1_->title() != Q(c.TitoloFrame1) || labRicalcolo_->isHidden() == c.LabRicalcoloVisibile;
@@ -589,7 +590,7 @@ void Pronostico::Aggiorna() {
   CalcSviluppo[9]->setVisible(ca.PulsanteSequeleVisibile);
   const bool bloccato = ca.PronosticoBloccato;
   rossoNero_->setText(bloccato ? QStringLiteral("Sblocca") : QStringLiteral("Blocca"));
-  rossoNero_->setStyleSheet(bloccato ? QStringLiteral("background: rgb(255,255,128)") : QString());
+  rossoNero_->setStyleSheet(bloccato ? SfondoConTesto(QColor(255, 255, 128)) : QString());
 
   checkItaEst_->setVisible(s_.opzioni.TaraturaStampante == 0);
   checkItaEst_->setChecked(s_.esecuzione.GiocoExtra == 2);

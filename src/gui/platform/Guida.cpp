@@ -50,6 +50,10 @@ constexpr std::array kArgomenti{
     ArgomentoFinestra{"GestioneRidotto", "ridotti.html#personali"},
     // Conditions.
     ArgomentoFinestra{"CondizioniInGioco", "condizioni.html#condizioni-in-gioco"},
+    ArgomentoFinestra{"EditoreGriglia", "condizioni.html#editori-griglia"},
+    ArgomentoFinestra{"EditoreRighe", "condizioni.html#editori-righe"},
+    ArgomentoFinestra{"FinestraSequenze", "condizioni.html#editori-schemi"},
+    ArgomentoFinestra{"CorniceIntervalli", "condizioni.html#editori-intervalli"},
     ArgomentoFinestra{"CorniceEditor", "condizioni.html#editori"},
     ArgomentoFinestra{"ColonneFiltro", "condizioni.html#colonne-filtro"},
     ArgomentoFinestra{"ColonneFiltroUguali", "condizioni.html#colonne-filtro"},

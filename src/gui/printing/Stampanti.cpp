@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/state/Stato.h"
+
 namespace zef::gui {
 
 namespace {
@@ -108,6 +110,20 @@ QStringList ChiudiSeriePdf() {
   for (const QString& f : std::exchange(r.scrittiPdf, {}))
     if (QFileInfo::exists(f)) scritti.append(f);
   return scritti;
+}
+
+bool SeriePdfAperta() { return !R().seriePdf.isEmpty(); }
+
+void AvvisaPdfScritti(Stato& s, const QStringList& scritti) {
+  if (scritti.isEmpty() || !s.avvisi) return;
+  const QFileInfo primo(scritti.front());
+  const QString testo =
+      (scritti.size() > 1 ? QStringLiteral("%1 file salvati nella cartella:\n").arg(scritti.size())
+                          : QStringLiteral("File salvato nella cartella:\n")) +
+      QDir::toNativeSeparators(primo.absolutePath()) + QLatin1Char('\n') + primo.fileName() +
+      (scritti.size() > 1 ? QStringLiteral(" .. ") + QFileInfo(scritti.back()).fileName()
+                          : QString());
+  s.avvisi->Messaggio("Stampa su PDF:", testo.toStdString(), 64);
 }
 
 bool MostraProprietaStampante(QWidget* genitore, const std::string& nome) {

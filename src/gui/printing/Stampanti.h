@@ -12,6 +12,10 @@
 class QPrinter;
 class QWidget;
 
+namespace zef {
+struct Stato;
+}
+
 namespace zef::gui {
 
 inline const QString kStampantePdf = QStringLiteral("PDF");
@@ -35,6 +39,9 @@ void ApriSeriePdf(const QString& file);
 QString ProssimoFilePdf();
 // Ends the series; the files its jobs wrote, in order.
 QStringList ChiudiSeriePdf();
+bool SeriePdfAperta();
+// Tells where "PDF" wrote: the folder and the first and last file names.
+void AvvisaPdfScritti(Stato& s, const QStringList& scritti);
 
 // The page-setup dialog of the named printer; what the user confirms is applied to it.
 bool MostraProprietaStampante(QWidget* genitore, const std::string& nome);

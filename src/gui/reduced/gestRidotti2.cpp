@@ -122,16 +122,17 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
 
   auto* destra = new QVBoxLayout;
   auto* framePron = new QGroupBox(QStringLiteral("Pronostico:"), this);
-  auto* lp = new QVBoxLayout(framePron);
-  MSFlexGrid3 = CreaTabelloneNumeri(framePron, QStringLiteral("MSFlexGrid3"), 9, 10, 28, 22, 90,
+  // The count and its keys beside the board: a row of their own would push the print groups
+  // below a small screen.
+  auto* lp = new QHBoxLayout(framePron);
+  MSFlexGrid3 = CreaTabelloneNumeri(framePron, QStringLiteral("MSFlexGrid3"), 9, 10, 28, 20, 90,
                                     nullptr, true);
   TastiTabellone(MSFlexGrid3, [this](int n, SceltaNumero m) { ImpostaNumeroQuadrante(n, m); });
   lp->addWidget(MSFlexGrid3);
-  auto* rigaPron = new QHBoxLayout;
+  auto* rigaPron = new QVBoxLayout;
   Labpron = new QLabel(QStringLiteral("0"), framePron);
   Labpron->setObjectName(QStringLiteral("Labpron"));
   rigaPron->addWidget(Labpron);
-  rigaPron->addStretch();
   const char* segni[2] = {"+", "-"};
   for (int i = 0; i < 2; ++i) {
     CalcSviluppo[i] = new QPushButton(QString::fromLatin1(segni[i]), framePron);
@@ -140,6 +141,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     connect(CalcSviluppo[i], &QPushButton::clicked, this,
             [this, i] { CalcSviluppo_Click(13 + i); });
   }
+  rigaPron->addStretch();
   lp->addLayout(rigaPron);
   auto* rigaPronostico = new QHBoxLayout;
   rigaPronostico->addWidget(framePron);
@@ -200,7 +202,6 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
 
   CombNomiS = new QComboBox(this);
   CombNomiS->setObjectName(QStringLiteral("CombNomiS"));
-  destra->addWidget(CombNomiS);
 
   struct Pulsante {
     int indice;
@@ -214,7 +215,9 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
                                {10, "Azzera", " Azzera sistemini evidenziati  "},
                                {5, "Chiudi", ""},
                                {14, "Annulla", ""}};
+  // Two rows: the names' list and "Genera", then the others side by side.
   auto* lb = new QGridLayout;
+  lb->addWidget(CombNomiS, 0, 0, 1, 2);
   int k = 0;
   for (const Pulsante& b : pulsanti) {
     auto* p = new QPushButton(QString::fromUtf8(b.testo), this);
@@ -223,7 +226,19 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     Command1[static_cast<size_t>(b.indice)] = p;
     const int i = b.indice;
     connect(p, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    lb->addWidget(p, k == 0 ? 0 : 1 + (k - 1) / 3, k == 0 ? 0 : (k - 1) % 3, 1, k == 0 ? 3 : 1);
+    // "Salva" and "Spoglio", shown once the systems are generated, get a row of their own.
+    switch (b.indice) {
+      case 2:
+        lb->addWidget(p, 0, 2, 1, 2);
+        break;
+      case 8:
+      case 9:
+        lb->addWidget(p, 2, (b.indice - 8) * 2, 1, 2);
+        break;
+      default:
+        lb->addWidget(p, 1, k == 1 ? 0 : k - 3);
+        break;
+    }
     ++k;
   }
   destra->addLayout(lb);
@@ -694,7 +709,7 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
     // 9, 12 and 15 contests are the boxes 7, 8 and 9.
     imp_.CodiceAbbonamento = std::clamp(i + 1, 1, 9);
   });
-  riga->addWidget(abbonamento, 0, 1);
+  riga->addWidget(abbonamento, 0, 2);
 
   auto* superStar = new QGroupBox(QStringLiteral("SuperStar"), this);
   superStar->setObjectName(QStringLiteral("FrameSuperStar"));
@@ -707,21 +722,22 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
   lx->addWidget(ComSuperStar);
   connect(CheckItaEst, &QCheckBox::clicked, this, &gestRidotti2::CheckItaEst_Click);
   connect(ComSuperStar, &QPushButton::clicked, this, &gestRidotti2::ComSuperStar_Click);
-  riga->addWidget(superStar, 1, 0);
+  riga->addWidget(superStar, 0, 1);
 
   auto* stampante = new QGroupBox(QStringLiteral("Stampante"), this);
   stampante->setObjectName(QStringLiteral("FrameS2"));
   auto* lp = new QGridLayout(stampante);
   Combo1 = new QComboBox(stampante);
   Combo1->setObjectName(QStringLiteral("Combo1"));
-  lp->addWidget(Combo1, 0, 0, 1, 2);
+  lp->addWidget(Combo1, 0, 0);
+  lp->setColumnStretch(0, 1);
   ComPropieta = new QPushButton(QStringLiteral("Propietà."), stampante);
   ComPropieta->setObjectName(QStringLiteral("ComPropieta"));
-  lp->addWidget(ComPropieta, 1, 0);
+  lp->addWidget(ComPropieta, 0, 1);
   auto* taratura = new QPushButton(QStringLiteral("Taratura Stamp."), stampante);
   taratura->setObjectName(QStringLiteral("Command1_4"));
   Command1[4] = taratura;
-  lp->addWidget(taratura, 1, 1);
+  lp->addWidget(taratura, 0, 2);
   connect(taratura, &QPushButton::clicked, this, [this] { Command1_Click(4); });
   connect(Combo1, &QComboBox::textActivated, this, [this](const QString& nome) {
     ScegliStampante(nome.toStdString());
@@ -731,7 +747,9 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
     const std::string nome = s_.stampa.StampanteSchedine;
     if (!QString::fromStdString(nome).trimmed().isEmpty()) MostraProprietaStampante(this, nome);
   });
-  riga->addWidget(stampante, 1, 1);
+  // Three small groups in a row and the printer's in one line under them: two rows of groups
+  // would push the print commands below a small screen.
+  riga->addWidget(stampante, 1, 0, 1, 3);
   destra->addLayout(riga);
 
   auto* comandi = new QGroupBox(QStringLiteral("Stampa:"), this);

@@ -79,8 +79,8 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   MSFrequenza->setPalette(tavolozza);
   MSFrequenza->viewport()->setAutoFillBackground(true);
   MSFrequenza->setStyleSheet(
-      QStringLiteral("QTableWidget { background-color: rgb(128,255,255); }"
-                     "QTableWidget::item { background-color: white; }"
+      QStringLiteral("QTableWidget { background-color: rgb(128,255,255); color: black; }"
+                     "QTableWidget::item { background-color: white; color: black; }"
                      "QTableWidget::item:selected { background-color: "
                      "rgb(0,0,128); color: white; }"));
   connect(MSFrequenza->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -16,6 +16,7 @@
 #include "core/base/FileTesto.h"
 #include "core/shell/Midi.h"
 #include "core/shell/NomeSistema.h"
+#include "core/state/PosizioniFinestre.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ElencoSistemi.h"
@@ -28,7 +29,7 @@ namespace zef {
 
 namespace {
 
-constexpr int kChiudiAllApertura = 21;
+constexpr int kChiudiAllApertura = kPosizioneChiudiAllApertura;
 
 FormaElencoFile Forma() {
   FormaElencoFile f;

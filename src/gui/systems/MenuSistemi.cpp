@@ -1,6 +1,7 @@
 #include "gui/systems/MenuSistemi.h"
 
 #include <QApplication>
+#include <QStatusBar>
 #include <memory>
 
 #include "core/base/Avanzamento.h"
@@ -19,6 +20,10 @@
 namespace zef {
 
 namespace {
+
+constexpr const char* kColonneNonSalvate =
+    "Colonne non salvate: per salvarle con il sistema spuntare \"Salva le Colonne insieme al "
+    "sistema:\" in Elaborazione > Imposta sistema";
 
 // Saves run in the interface thread: the interface stays alive while the columns are written.
 class AvanzamentoEventi : public Avanzamento {
@@ -90,7 +95,11 @@ bool ApriSistema(FinestraPrincipale& p) {
 
 bool SalvaSistemaCorrente(FinestraPrincipale& p, bool conColonne) {
   AvanzamentoSalvataggio av(p, conColonne);
-  return SalvaSistema(p.stato(), av, conColonne);
+  if (!SalvaSistema(p.stato(), av, conColonne)) return false;
+  // The title still names the columns file: the user learns that it was not written.
+  if (ColonneLasciateFuori(p.stato()))
+    p.statusBar()->showMessage(QString::fromUtf8(kColonneNonSalvate), 20000);
+  return true;
 }
 
 void SalvaSistemaColNome(FinestraPrincipale& p) {

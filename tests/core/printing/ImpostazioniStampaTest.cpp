@@ -2,6 +2,7 @@
 
 #include "core/TestStato.h"
 #include "core/printing/ImpostazioniStampa.h"
+#include "core/state/PosizioniFinestre.h"
 
 namespace zef {
 
@@ -55,6 +56,19 @@ TEST(ImpostazioniStampa, SalvaERileggi) {
   EXPECT_EQ(q.s.condizioni.SchemiPariDispari[4][3], 2);
   EXPECT_EQ(q.s.condizioni.SchemiSequele[11][6], 3);
   EXPECT_EQ(q.s.condizioni.SchemiSequele[11][0], 0);
+}
+
+// A fresh data folder closes the systems manager after an open; a stored choice is kept.
+TEST(ImpostazioniStampa, ChiudiAllAperturaDiPrimaInstallazione) {
+  test::StatoDiProva nuova;
+  CaricaImpostazioniStampa(nuova.s);
+  EXPECT_EQ(nuova.s.PosizioniFinestre[kPosizioneChiudiAllApertura], 1);
+  test::StatoDiProva tolta;
+  std::string righe;
+  for (int slot = 1; slot <= 120; ++slot) righe += " 0 \r\n";
+  tolta.Scrivi("garv/quadri.csv", righe);
+  CaricaImpostazioniStampa(tolta.s);
+  EXPECT_EQ(tolta.s.PosizioniFinestre[kPosizioneChiudiAllApertura], 0);
 }
 
 TEST(ImpostazioniStampa, FileCortiODanneggiati) {

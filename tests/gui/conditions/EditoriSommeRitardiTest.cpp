@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTimer>
 #include <memory>
@@ -30,6 +32,9 @@
 #include "gui/conditions/editors/Condizioni4.h"
 #include "gui/conditions/editors/DiffTraSomme.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
+#include "gui/conditions/editors/Sequele1.h"
+#include "gui/conditions/editors/positions/CondizSola.h"
+#include "gui/platform/Guida.h"
 
 namespace zef {
 namespace {
@@ -93,6 +98,39 @@ TEST(EditoriSommeRitardi, OgniFinestraSiApreDallApritore) {
     EXPECT_TRUE(ApriCondizione(b.s, c.condizione, nullptr));
     EXPECT_EQ(titolo.toStdString(), c.titolo);
   }
+}
+
+// F1 in an editor opens its family's topic, and the topic tells what each of its buttons does.
+TEST(EditoriSommeRitardi, GuidaDiOgniFamigliaSpiegaIPulsanti) {
+  Banco b;
+  b.s.esecuzione.CondizioneCorrente = 1;
+  std::vector<std::unique_ptr<QWidget>> editori;
+  editori.push_back(std::make_unique<CondizioneDue>(b.s));
+  editori.push_back(std::make_unique<CondizAmbo>(b.s));
+  editori.push_back(std::make_unique<CondizSola>(b.s));
+  editori.push_back(std::make_unique<Sequele1>(b.s));
+  QSet<QString> argomenti;
+  for (const auto& w : editori) {
+    const QString argomento = ArgomentoDi(w.get());
+    const std::string nome = w->metaObject()->className();
+    argomenti.insert(argomento);
+    ASSERT_TRUE(argomento.startsWith(QLatin1String("condizioni.html#editori-"))) << nome;
+    QFile f(QStringLiteral(":/guida/condizioni.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString pagina = QString::fromUtf8(f.readAll());
+    const qsizetype da =
+        pagina.indexOf(QStringLiteral("name=\"%1\"").arg(argomento.section(QLatin1Char('#'), 1)));
+    ASSERT_GE(da, 0) << argomento.toStdString();
+    const QString sezione = pagina.mid(da, pagina.indexOf(QLatin1String("<h2"), da) - da);
+    for (const QPushButton* p : w->findChildren<QPushButton*>()) {
+      const QString testo = p->text().remove(QLatin1Char('&')).trimmed();
+      if (testo.isEmpty() || testo.toInt() || testo == QLatin1String("0")) continue;
+      EXPECT_TRUE(sezione.contains(QLatin1Char('"') + testo + QLatin1Char('"')) ||
+                  sezione.contains(QStringLiteral("<b>") + testo + QStringLiteral("</b>")))
+          << nome << ": \"" << testo.toStdString() << "\" not explained";
+    }
+  }
+  EXPECT_EQ(argomenti.size(), 4);
 }
 
 TEST(EditoriSommeRitardi, SommaSegnaRicalcolaEAnnulla) {

@@ -189,11 +189,15 @@ TEST(F_Anteprima, ImpostazioniDellaStampanteERiproduzioneGuasta) {
     r.p.avvisi.messaggi.clear();
     w.Toolbar1_ButtonClick(QStringLiteral("Avanti"));
     w.Toolbar1_ButtonClick(QStringLiteral("PaginaCorrente"));
-    EXPECT_EQ(r.p.avvisi.messaggi,
-              (std::vector<std::string>{
-                  "ZadaRodez.VisualizzaPaginaAnteprima\n13- Tipo non corrispondente Linea errore 2",
-                  "ZadaRodez.StampaPaginaAnteprima\n13- Tipo non corrispondente Linea errore 2"}));
-    // The page is still printed, up to the failure.
+    // The page is still printed, up to the failure, and the user told where it went.
+    ASSERT_EQ(r.p.avvisi.messaggi.size(), 3u);
+    EXPECT_EQ(
+        std::vector<std::string>(r.p.avvisi.messaggi.begin(), r.p.avvisi.messaggi.begin() + 2),
+        (std::vector<std::string>{
+            "ZadaRodez.VisualizzaPaginaAnteprima\n13- Tipo non corrispondente Linea errore 2",
+            "ZadaRodez.StampaPaginaAnteprima\n13- Tipo non corrispondente Linea errore 2"}));
+    EXPECT_EQ(r.p.avvisi.messaggi[2].rfind("Stampa su PDF:\nFile salvato nella cartella:\n", 0),
+              0u);
     EXPECT_EQ(test::PagineDelPdf(r.pdf), 1);
   };
   z.EndDoc();

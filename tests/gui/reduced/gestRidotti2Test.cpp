@@ -99,8 +99,8 @@ QString Prezzo(int mezzi) {
 }
 
 // At its opening size the window, its list and its buttons lie on a 1280 x 1024 and on a
-// 1024 x 768 screen, and every column is wide enough for its heading and its contents (the list
-// scrolls sideways where the screen is too narrow for all of them).
+// 1024 x 768 screen without scrolling, and every column is wide enough for its heading and its
+// contents (the list scrolls sideways where the screen is too narrow for all of them).
 TEST(gestRidotti2, SiApreNelloSchermoConOgniColonnaLeggibile) {
   for (const QRect area : AreeSchermiDiProva()) {
     StatoDiProva p;
@@ -114,9 +114,9 @@ TEST(gestRidotti2, SiApreNelloSchermoConOgniColonnaLeggibile) {
     const QRect finestra = g.frameGeometry();
     EXPECT_TRUE(area.contains(finestra)) << area.width() << ": " << finestra.width();
     QTableWidget* lista = g.MSFGestioneS;
-    // On the smaller screen the window's contents scroll; on the larger one they all show.
+    // On both screens every control shows without scrolling the window.
     auto* scorrimento = g.findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra"));
-    EXPECT_EQ(scorrimento == nullptr, area.width() == 1280);
+    EXPECT_EQ(scorrimento, nullptr) << area.width();
     QWidget* corpo = scorrimento ? scorrimento->widget() : &g;
     const QRect rLista(lista->mapTo(corpo, QPoint(0, 0)), lista->size());
     EXPECT_TRUE(corpo->rect().contains(rLista)) << area.width();

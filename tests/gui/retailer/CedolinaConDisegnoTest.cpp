@@ -282,6 +282,10 @@ TEST(CedolinaConDisegno, StampaSchedineColNomeDellaPiramide) {
   });
   c->Toolbar2_ButtonClick(QStringLiteral("StampaSchedine"));
   EXPECT_GT(pagine, 0);
+  // The user is told where the file went.
+  ASSERT_FALSE(p.avvisi.messaggi.empty());
+  EXPECT_EQ(p.avvisi.messaggi.back(), "Stampa su PDF:\nFile salvato nella cartella:\n" +
+                                          p.cartella.Percorso().string() + "\npiramide.pdf");
   EXPECT_EQ(nome.toStdString(), c->NomePiramide());
   EXPECT_EQ(documento, c->NomePiramide());
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -493,6 +494,26 @@ TEST(MenuSistemi, SalvaConColonneMostraIlProgressoEAnnullaTieneIlSistema) {
   // Without a cancel the save goes through.
   EXPECT_TRUE(SalvaSistemaCorrente(w));
   EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/grande.cna")));
+}
+
+// A plain save with the columns option off keeps only the settings file and says so once, naming
+// the option; with the option on the columns go too and nothing is said.
+TEST(MenuSistemi, SalvaSenzaColonneLoDice) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  test::SistemaDaSalvare(p.s, "prova12", 30);
+  p.s.opzioni.SalvaColonne = 0;
+  ASSERT_TRUE(SalvaSistemaCorrente(w));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova12.cna")));
+  EXPECT_TRUE(w.statusBar()->currentMessage().contains(
+      QStringLiteral("\"Salva le Colonne insieme al sistema:\" in Elaborazione > Imposta sistema")))
+      << w.statusBar()->currentMessage().toStdString();
+  w.statusBar()->clearMessage();
+  p.s.opzioni.SalvaColonne = 1;
+  ASSERT_TRUE(SalvaSistemaCorrente(w));
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova12.cna")));
+  EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
 }
 
 // The forecast window's "Apri" (its button and F3) opens the systems manager and then shows the

@@ -210,7 +210,7 @@ video::video(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   rosso.setBold(true);
   for (int k : {1, 2}) {
     Label[k]->setFont(rosso);
-    Label[k]->setStyleSheet(QStringLiteral("color: #800000;"));
+    Label[k]->setStyleSheet(QStringLiteral("color: #800000; background: white;"));
   }
   Label[1]->setAlignment(Qt::AlignCenter);
   Posiziona(Label[1], 4080, 20, 3900, 240);

@@ -10,6 +10,7 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/Stato.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/systems/ElencoFile.h"
 
 namespace zef {
@@ -83,7 +84,7 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   MSFlexGrid6_ = GrigliaElenco(
       area, {.nome = QStringLiteral("MSFlexGrid6"), .righe = 4, .colonne = 1, .barre = false});
   MSFlexGrid6_->verticalHeader()->setMinimumSectionSize(4);
-  MSFlexGrid6_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+  MSFlexGrid6_->setStyleSheet(QStringLiteral("QTableWidget { %1 }").arg(SfondoConTesto(Qt::white)));
   MSFlexGrid6_->move(Pixel(120), 20);
   for (int k = 0; k < 4; ++k) {
     CheckCol_[static_cast<size_t>(k)] = new QCheckBox(area);

@@ -14,6 +14,7 @@
 
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/Shell.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -45,9 +46,10 @@ QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& 
     return l;
   }();
   c->addItems(voci);
-  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; padding-left: 2px; }"
+  // The text colour goes with the background: a dark desktop's light text is lost on it.
+  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 2px; }"
                                   "QComboBox::drop-down { width: 11px; }")
-                       .arg(sfondo.name()));
+                       .arg(sfondo.name(), TestoSu(sfondo).name()));
   c->setMaxVisibleItems(12);
   return c;
 }
@@ -86,13 +88,13 @@ void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sf
   }
   it->setText(testo);
   it->setBackground(sfondo);
-  it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
+  it->setForeground(TestoSu(sfondo));
 }
 
 void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo) {
   if (QTableWidgetItem* it = g->item(r, c)) {
     it->setBackground(sfondo);
-    it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
+    it->setForeground(TestoSu(sfondo));
   } else
     Cella(g, r, c, QString(), sfondo);
 }
@@ -192,15 +194,15 @@ AreaSviluppo::AreaSviluppo(QWidget* genitore, const Stato& s) : QFrame(genitore)
   auto* fondo = new QLabel(this);
   fondo->setObjectName(QStringLiteral("LabelCalcolo"));
   fondo->setAutoFillBackground(true);
-  fondo->setStyleSheet(QStringLiteral("background: rgb(128,255,255)"));
+  fondo->setStyleSheet(SfondoConTesto(QColor(128, 255, 255)));
   Posiziona(fondo, 60, 150, 2400, 210);
   barra_ = new QLabel(this);
   barra_->setObjectName(QStringLiteral("PictCalcolo"));
-  barra_->setStyleSheet(QStringLiteral("background: rgb(0,0,160)"));
+  barra_->setStyleSheet(SfondoConTesto(QColor(0, 0, 160)));
   Posiziona(barra_, 60, 150, 30, 210);
   segno_ = new QLabel(this);
   segno_->setObjectName(QStringLiteral("LabSegno"));
-  segno_->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
+  segno_->setStyleSheet(SfondoConTesto(QColor(255, 224, 192)));
   Posiziona(segno_, 60, 420, 2400, 300);
   hide();
 }

@@ -133,7 +133,8 @@ void GrigliaCondizione::focusInEvent(QFocusEvent* e) {
 
 QComboBox* NuovoCombLivello(QWidget* parent, const QColor& sfondo, const QString& nome) {
   QComboBox* c = editori::CasellaLivelli(parent, nome, sfondo);
-  c->setFixedSize(Pixel(670), Pixel(315));
+  // The rows of level boxes stand 600 twips apart: a box as wide would cover its neighbour's edge.
+  c->setFixedSize(Pixel(600) - 2, Pixel(315));
   return c;
 }
 

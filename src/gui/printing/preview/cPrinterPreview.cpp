@@ -86,6 +86,9 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
   if (!ok) {
     if (pr.printerState() == QPrinter::Active) pr.abort();
     if (!AvvisaSpoolGuasto(s)) AvvisoErroreStampa(s, 482);
+  } else if (pdf && !SeriePdfAperta()) {
+    // A series tells where its files went once, at its end.
+    AvvisaPdfScritti(s, {pr.outputFileName()});
   }
   return ok;
 }

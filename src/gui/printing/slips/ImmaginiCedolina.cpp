@@ -177,7 +177,7 @@ QTableWidget* TavolozzaColori(QWidget* genitore,
 }
 
 bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprima,
-                    const std::function<void(bool visibili)>& comandi) {
+                    const std::function<void(bool visibili)>& comandi, QWidget* ricevuta) {
   StampanteComandi stampante(s, &finestra);
   if (!stampante.Pronta()) return false;
   ZadaRodez& z = stampante.cEasy();
@@ -191,7 +191,7 @@ bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprim
     fuoco = nullptr;
   comandi(false);
   QApplication::processEvents();
-  z.PrintPicture(x, y, CatturaForm(finestra), 0, 0);
+  z.PrintPicture(x, y, CatturaForm(ricevuta ? *ricevuta : finestra), 0, 0);
   z.EndDoc();
   s.stampa.SistemaInStampa.clear();
   comandi(true);

@@ -84,8 +84,9 @@ QTableWidget* TavolozzaColori(
 // Prints the window as one picture with its top left corner at (x, y) millimetres through the
 // command recorder: into its preview, or straight to the printer. comandi(false) hides the
 // editing controls before the snapshot, comandi(true) shows them again; meanwhile
-// SistemaInStampa keeps the window from closing. True when the recorder's job was printed.
+// SistemaInStampa keeps the window from closing. With ricevuta the picture is that part of the
+// window alone, without the margin its buttons stand in. True when the recorder's job was printed.
 bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprima,
-                    const std::function<void(bool visibili)>& comandi);
+                    const std::function<void(bool visibili)>& comandi, QWidget* ricevuta = nullptr);
 
 }  // namespace zef::gui

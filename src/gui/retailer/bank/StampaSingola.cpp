@@ -982,19 +982,7 @@ void StampaSingola::StampaSistemi_Click() {
     QApplication::processEvents();
     if (s_.stampa.StampaAnnullata == 1) break;
   }
-  if (pdf) {
-    const QStringList scritti = ChiudiSeriePdf();
-    if (!scritti.isEmpty() && s_.avvisi)
-      s_.avvisi->Messaggio(
-          "Stampa su PDF:",
-          (QStringLiteral("%1 file salvati nella cartella:\n").arg(scritti.size()) +
-           QFileInfo(scritti.front()).absolutePath() + QStringLiteral("\n") +
-           QFileInfo(scritti.front()).fileName() +
-           (scritti.size() > 1 ? QStringLiteral(" .. ") + QFileInfo(scritti.back()).fileName()
-                               : QString()))
-              .toStdString(),
-          64);
-  }
+  if (pdf) AvvisaPdfScritti(s_, ChiudiSeriePdf());
   s_.stampa.SistemaInStampa.clear();
   s_.stampa.StampaAnnullata = 0;
   FrameS[13]->hide();

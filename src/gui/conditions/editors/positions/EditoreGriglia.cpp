@@ -16,6 +16,7 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
+#include "gui/platform/ColoriLeggibili.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/systems/ElencoFile.h"
@@ -145,7 +146,8 @@ bool EditoreGriglia::PassaFiltro(int v) const {
 void EditoreGriglia::Costruisci() {
   const int basso = d_.grigliaTwips.bottom() + 1 + 130;  // top of the controls under the board
   griglia_ = GrigliaSemplice(this, QStringLiteral("MSFlexGrid2"), d_.righe, d_.colonne);
-  griglia_->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(224,224,224); }"));
+  griglia_->setStyleSheet(
+      QStringLiteral("QTableWidget { %1 }").arg(SfondoConTesto(QColor(224, 224, 224))));
   Posiziona(griglia_, d_.grigliaTwips.x(), d_.grigliaTwips.y(), d_.grigliaTwips.width(),
             d_.grigliaTwips.height());
   const int lg = Pixel(d_.grigliaTwips.width()), ag = Pixel(d_.grigliaTwips.height());
@@ -222,10 +224,8 @@ void EditoreGriglia::Costruisci() {
         Preimposta(i);
       else {
         st_.stampa.ModoPresenze = i == 6 ? 1 : 0;
-        comConRec_[6]->setStyleSheet(i == 6 ? QStringLiteral("background: rgb(255,0,0)")
-                                            : QString());
-        comConRec_[7]->setStyleSheet(i == 7 ? QStringLiteral("background: rgb(255,0,0)")
-                                            : QString());
+        comConRec_[6]->setStyleSheet(i == 6 ? SfondoConTesto(QColor(255, 0, 0)) : QString());
+        comConRec_[7]->setStyleSheet(i == 7 ? SfondoConTesto(QColor(255, 0, 0)) : QString());
       }
     });
   }
@@ -257,8 +257,7 @@ void EditoreGriglia::Costruisci() {
   for (int i : {0, 1, 2, 3, 6})
     cancella_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Cancella%1").arg(i));
   cancella_[1]->setDefault(true);
-  if (d_.pulsantiImpilati)
-    cancella_[1]->setStyleSheet(QStringLiteral("background: rgb(192,192,192)"));
+  if (d_.pulsantiImpilati) cancella_[1]->setStyleSheet(SfondoConTesto(QColor(192, 192, 192)));
   CollegaAnnulla(cancella_[0]);
   CollegaOk(cancella_[1]);
   connect(cancella_[3], &QPushButton::clicked, this, [this] { Azzera(); });
@@ -309,10 +308,10 @@ void EditoreGriglia::Costruisci() {
   if (d_.selettore.isEmpty()) selettore_->hide();
   if (d_.sbTc) {
     const bool sb = st_.stampa.ModoPresenze == 1;
-    comConRec_[6]->setStyleSheet(sb ? QStringLiteral("background: rgb(255,0,0)") : QString());
-    comConRec_[7]->setStyleSheet(!sb ? QStringLiteral("background: rgb(255,0,0)") : QString());
+    comConRec_[6]->setStyleSheet(sb ? SfondoConTesto(QColor(255, 0, 0)) : QString());
+    comConRec_[7]->setStyleSheet(!sb ? SfondoConTesto(QColor(255, 0, 0)) : QString());
   }
-  comConRec_[0]->setStyleSheet(QStringLiteral("background: rgb(0,255,255)"));
+  comConRec_[0]->setStyleSheet(SfondoConTesto(QColor(0, 255, 255)));
 
   PannelloStatistiche::Impostazioni pi;
   pi.forma = PannelloStatistiche::Forma::Griglia;
@@ -363,11 +362,11 @@ void EditoreGriglia::ModoMarca(int colore) {
   auto* b = comConRec_[0];
   if (colore == 12) {
     combos_->show();
-    b->setStyleSheet(QStringLiteral("background: rgb(255,0,0)"));
+    b->setStyleSheet(SfondoConTesto(QColor(255, 0, 0)));
     b->setText(QStringLiteral("Recupero"));
   } else {
     combos_->hide();
-    b->setStyleSheet(QStringLiteral("background: rgb(0,255,255)"));
+    b->setStyleSheet(SfondoConTesto(QColor(0, 255, 255)));
     b->setText(QStringLiteral("Presenze"));
   }
 }
