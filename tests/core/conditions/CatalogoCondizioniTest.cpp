@@ -96,6 +96,72 @@ TEST(CatalogoCondizioni, DescrittoriDiUnaTabellaDiCasi) {
   EXPECT_EQ(CatalogoCondizioni().size(), 160u);
 }
 
+// Every range the catalogue holds, pinned span by span over all 160 numbers: the values of the
+// marks row, the last value an editor marks, the values whose marks bring an active condition
+// into play, the values the points-box window searches, and the last value a removal in "Nati
+// stanchi" allows. A consumer that reads a range back from the catalogue cannot notice it drift.
+TEST(CatalogoCondizioni, IntervalliDiOgniCondizione) {
+  const int NG = kFinoANumeriGioco;
+  struct Caso {
+    int da, a;              // the condition numbers of the row
+    int min, max, ultimo;   // ValoreMin, ValoreMax, UltimoMarcabile
+    int scanDa, scanA;      // ScansioneDa, ScansioneA
+    int puntiVC, puntiMar;  // PuntiValoriCondizioneA, PuntiMarcheA
+    int nati;               // MassimoNatiStanchi
+  };
+  int prossimo = 0;  // the rows run over 0..159 without a gap
+                     // clang-format off
+  for (const Caso& k : std::initializer_list<Caso>{
+           {0, 0,       0, 6, 6,       0, -1,    -1, -1,    -1},  // filter columns
+           {1, 22,      0, 6, 6,       0, 6,     6, -1,     6},
+           {23, 33,     0, 6, 6,       0, 6,     6, -1,     -1},   // sequele patterns
+           {34, 38,     0, 6, 6,       0, 6,     6, -1,     6},
+           {39, 39,     0, 6, 3,       0, 6,     6, -1,     4},    // runs of exactly two
+           {40, 40,     0, 6, 2,       0, 6,     6, -1,     2},
+           {41, 41,     0, 6, 1,       0, 6,     6, -1,     2},
+           {42, 44,     0, 6, 6,       0, 6,     6, -1,     -1},   // reserved
+           {45, 50,     0, 6, 6,       0, 6,     6, -1,     6},
+           {51, 61,     0, 6, 6,       0, 6,     6, -1,     -1},   // odd/even patterns
+           {62, 62,     0, 6, 6,       0, 6,     6, -1,     6},
+           {63, 64,     0, 6, 6,       0, 6,     6, -1,     -1},
+           {65, 77,     0, -1, -1,     0, -1,    6, -1,     -1},   // unused numbers
+           {78, 78,     0, 5, 5,       0, -1,    6, -1,     -1},   // rows of RitVariLimiti
+           {79, 79,     0, 12, 12,     0, 12,    6, 12,     -1},
+           {80, 87,     0, -1, -1,     0, -1,    6, -1,     -1},
+           {88, 99,     0, 9, 9,       0, 9,     6, -1,     -1},   // a digit
+           {100, 107,   0, 10, 10,     0, 10,    -1, 8,     -1},   // remainders
+           {108, 109,   0, 45, 43,     0, 43,    -1, 43,    -1},   // sum differences
+           {110, 110,   0, 10, 10,     0, 10,    -1, 10,    -1},
+           {111, 114,   0, 280, 280,   0, 280,   -1, 280,   -1},   // sums
+           {115, 118,   0, 90, 90,     1, NG,    -1, NG,    -1},   // distances: 0 is never scanned
+           {119, 127,   0, 90, 90,     0, NG,    -1, NG,    -1},   // positions, barycentres
+           {128, 130,   0, 70, 67,     0, 70,    -1, 70,    -1},   // digit sums
+           {131, 140,   0, 7, 7,       0, 7,     -1, 7,     -1},   // digit presence
+           {141, 141,   0, 300, 300,   0, 300,   -1, 300,   -1},   // ambata delay sum
+           {142, 142,   0, 15, 15,     0, -1,    -1, -1,    -1},   // rows of LimitiRitardiAmbi
+           {143, 143,   1, 50, 50,     0, -1,    -1, -1,    -1},   // picchetto rows
+           {144, 144,   0, -1, -1,     0, -1,    -1, -1,    -1},
+           {145, 159,   0, 90, 90,     0, NG,    -1, NG,    -1},   // distances between positions
+       }) {
+    // clang-format on
+    EXPECT_EQ(k.da, prossimo) << "row " << k.da << ".." << k.a;
+    prossimo = k.a + 1;
+    for (int n = k.da; n <= k.a; ++n) {
+      SCOPED_TRACE(testing::Message() << "condition " << n);
+      const DescrittoreCondizione& d = Condizione(n);
+      EXPECT_EQ(d.ValoreMin, k.min);
+      EXPECT_EQ(d.ValoreMax, k.max);
+      EXPECT_EQ(d.UltimoMarcabile, k.ultimo);
+      EXPECT_EQ(d.ScansioneDa, k.scanDa);
+      EXPECT_EQ(d.ScansioneA, k.scanA);
+      EXPECT_EQ(d.PuntiValoriCondizioneA, k.puntiVC);
+      EXPECT_EQ(d.PuntiMarcheA, k.puntiMar);
+      EXPECT_EQ(d.MassimoNatiStanchi, k.nati);
+    }
+  }
+  EXPECT_EQ(prossimo, kCondizioniCatalogo);
+}
+
 // The codes and entries of the two check lists lead back to their conditions.
 TEST(CatalogoCondizioni, CodiciEVociTornanoAllaCondizione) {
   std::set<int> codici;
