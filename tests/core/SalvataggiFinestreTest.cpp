@@ -119,6 +119,7 @@ TEST(SalvataggiFinestre, BloccoGeneratoIlleggibile) {
   for (const Caso& k : std::initializer_list<Caso>{{"nessun file", false, false, false, 0},
                                                    {"leggibile", true, false, true, 0},
                                                    {"illeggibile", true, true, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << k.nome);
     test::StatoDiProva p(test::StatoDiProva::Forniti::No);
     if (k.file) p.Scrivi(kFileSchedineGenerate, blocco);
     p.s.colonne.CapacitaColonne = 100;

@@ -42,6 +42,7 @@ void Corri(ConfrontoArchivio& c) {
 
 TEST(ConfrontoArchivio, ConcorsiAnniEStatistiche) {
   for (bool eccedente : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "eccedente=" << eccedente);
     DueColonne t(eccedente);
     ConfrontoArchivio c(t.s);
     ASSERT_TRUE(c.Pronto());

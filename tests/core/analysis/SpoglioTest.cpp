@@ -243,6 +243,7 @@ TEST(Spoglio, ConteggiEBarreAdOgniPasso) {
 // A row of the matrix outside 1..90 is a damaged system, wherever it lies.
 TEST(Spoglio, RigaDanneggiataNellaMatrice) {
   for (int dove : {0, 4, 9}) {
+    SCOPED_TRACE(testing::Message() << "dove=" << dove);
     test::StatoDiProva p;
     std::vector<Colonna6> col(10, Colonna6{1, 2, 10, 11, 12, 13});
     Sistema(p, col);

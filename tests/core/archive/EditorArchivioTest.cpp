@@ -197,6 +197,7 @@ TEST(EditorArchivio, ErroreDellEstrazioneDigitata) {
            {5, "11", 5, "Il numero 11 è scritto due volte: 2° e 3° numero."},
            {7, "3", 7, "Il numero 3 è scritto due volte: 1° e 5° numero."},
            {4, "20", 5, "Numeri non in ordine crescente: il 3° (17) è minore del 2° (20)."}}) {
+    SCOPED_TRACE(testing::Message() << "campo " << k.campo << " \"" << k.testo << "\"");
     CampiEstrazione c = buona;
     if (k.campo < 3)
       c.data[static_cast<std::size_t>(k.campo)] = k.testo;

@@ -107,6 +107,7 @@ TEST(Ricerca, SottoinsiemeDiLavoroEArchiviPersonali) {
   EXPECT_EQ(p.s.ConcorsiInGioco, 1);
   // A source that cannot be read leaves the subset as it was.
   for (const char* nome : {"manca", "../garv/mio", ""}) {
+    SCOPED_TRACE(testing::Message() << "nome=\"" << nome << "\"");
     EXPECT_FALSE(ApriArchivioPersonale(p.s, nome)) << nome;
     EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("01-01-2001") + "\r\n");
   }

@@ -113,6 +113,7 @@ TEST(TabelleRitardi, StatisticheADueDecimali) {
 
 TEST(TabelleRitardi, FinestraDiCinquemila) {
   for (int righe : {5000, 5001}) {
+    SCOPED_TRACE(testing::Message() << "righe=" << righe);
     ProvaRitardi p;
     // The oldest draw is the only one with 47.
     p.Scrivi("garv/archivio2.cna", Riga({2, 9, 20, 33, 41, 47}) + p.Riempitivo(righe - 1));

@@ -45,7 +45,10 @@ TEST(FileTesto, ValoriDivisiDaSpaziVirgoleEFineRiga) {
 TEST(FileTesto, RigheConOgniFine) {
   LettoreTesto f;
   f.DaTesto("a\r\nb\nc\rd");
-  for (const char* atteso : {"a", "b", "c", "d"}) EXPECT_EQ(f.LeggiRiga(), atteso);
+  for (const char* atteso : {"a", "b", "c", "d"}) {
+    SCOPED_TRACE(testing::Message() << "atteso=\"" << atteso << "\"");
+    EXPECT_EQ(f.LeggiRiga(), atteso);
+  }
   EXPECT_EQ(f.LeggiRiga(), std::nullopt);
 }
 

@@ -88,6 +88,7 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
 // nothing that is not its own.
 TEST(ScritturaSicura, LaConfermaVuoleIlProprioMarcatore) {
   for (const bool altroSalvataggio : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "altroSalvataggio=" << altroSalvataggio);
     test::StatoDiProva p;
     const auto kvz = p.s.dati.Percorso("kvz");
     p.Scrivi("kvz/p.cna", "vecchie");
@@ -165,6 +166,7 @@ TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
     }
   } strato;
   for (const std::string& stem : {std::string("p"), std::string(kLunghezzaMassimaNome, 'n')}) {
+    SCOPED_TRACE(testing::Message() << "stem=" << stem);
     test::StatoDiProva p;
     const auto kvz = p.s.dati.Percorso("kvz");
     const auto cna = kvz / (stem + ".cna"), sse = kvz / (stem + ".sse");

@@ -39,6 +39,7 @@ int ValoreDi(const std::array<int64_t, N>& riga) {
 
 TEST(ContaCondizioni, UnoDueTreQuattroCinqueSei) {
   for (bool motore : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "motore=" << motore);
     Prova p;
     p.Conta(Col(1, 2, 3, 4, 5, 6), motore);
     const auto& d = p.D();

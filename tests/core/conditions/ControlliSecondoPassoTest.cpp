@@ -153,7 +153,10 @@ TEST(ControlliSecondoPasso, AmbataRestiECollegamenti) {
   EXPECT_EQ(p.t.ErroriPerLink[1], 1);
 
   // Entries 42..44 have no check; 79 reads its own marks and levels.
-  for (int v : {42, 43, 44}) EXPECT_TRUE(p.Voce(v, Col(1, 2, 3, 4, 5, 6)));
+  for (int v : {42, 43, 44}) {
+    SCOPED_TRACE(testing::Message() << "v=" << v);
+    EXPECT_TRUE(p.Voce(v, Col(1, 2, 3, 4, 5, 6)));
+  }
   p.imp.ValoriDecinePiuUnita[7] = 2;
   p.imp.LivelliDecinePiuUnita[7] = 5;
   EXPECT_TRUE(p.Voce(79, Col(1, 2, 3, 4, 5, 6)));

@@ -19,8 +19,10 @@ TEST(OrologioCalcolo, TestoDellaDurata) {
   };
   for (const Caso& k : {Caso{3725, "00.01.02.05"}, Caso{59, "00.00.00.59"}, Caso{60, "00.00.01.00"},
                         Caso{3600, "00.01.00.00"}, Caso{90061, "01.01.01.01"},
-                        Caso{0, "00.00.00.00"}, Caso{100 * 86400 + 10, "100.00.00.10"}})
+                        Caso{0, "00.00.00.00"}, Caso{100 * 86400 + 10, "100.00.00.10"}}) {
+    SCOPED_TRACE(testing::Message() << "s=" << k.s);
     EXPECT_EQ(TestoDurata(k.s), k.testo);
+  }
 }
 
 TEST(OrologioCalcolo, StimaAMetaBarra) {

@@ -170,6 +170,8 @@ std::size_t CelleSecondarie(int giu, int lato) {
 
 TEST(ProspettoCruciverba, GrigliaEDiagonali) {
   for (auto [giu, lato] : {std::pair{6, 6}, {7, 7}, {7, 6}, {12, 9}, {9, 12}, {25, 25}, {6, 25}}) {
+    SCOPED_TRACE(testing::Message() << "giu=" << giu << ", "
+                                    << "lato=" << lato);
     Prospetto p(giu, lato);
     p.secondarie = true;
     p.s.cruciverba.DiagonalePrincipale = 1;

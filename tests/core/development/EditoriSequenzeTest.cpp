@@ -200,6 +200,7 @@ TEST(EditoriSequenze, AzioniSuValoriPosizioniEdElementi) {
   EXPECT_EQ(r, (std::array<uint8_t, 7>{0, 0, 1, 2, 0, 1, 1}));
   // D PD P: a click, a clear or a "P" on item 2 give "D"; a clear on the last item empties it.
   for (int m : {0, 4, 1, 3}) {
+    SCOPED_TRACE(testing::Message() << "m=" << m);
     r = {0, 0, 2, 1, 3, 3, 3};
     modo = m;
     CambiaSegnoSequela(r, 2, modo);
@@ -220,6 +221,7 @@ TEST(EditoriSequenze, AzioniSuValoriPosizioniEdElementi) {
 
 TEST(EditoriSequenze, ControllaSchemiPortaInAltoLeRigheInUso) {
   for (bool conferma : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "conferma=" << conferma);
     ImpostazioneCondizioni imp;
     // Pattern 1 and 3 in use, 2 empty, 5 with positions but no values, 7 values without
     // positions.

@@ -69,8 +69,11 @@ TEST(RidottiImmediati, CatalogoChiaviECompatibilita) {
   EXPECT_TRUE(RidottoCompatibile(c[0], "N10F0"));
   EXPECT_FALSE(RidottoCompatibile(c[1], "N10F0"));
   EXPECT_FALSE(RidottoCompatibile(c[0], "N10F1"));
-  for (auto [g, d] : {std::pair{2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}, {7, 1}, {1, 1}})
+  for (auto [g, d] : {std::pair{2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}, {7, 1}, {1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "g=" << g << ", "
+                                    << "d=" << d);
     EXPECT_EQ(DifferenzaDaGaranzia(g), d);
+  }
 }
 
 // Every small table of the shipped list, laid on a random forecast, keeps its guarantee: each h

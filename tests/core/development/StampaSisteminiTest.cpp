@@ -137,8 +137,10 @@ TEST(StampaSistemini, SchedineConNumeriAggiunti) {
   registra(senzaNumeri);
   s.stampa.SceltaNumeriExtra[7] = 1;
   registra(conNumeri);
-  for (const RegistratorePagine* r : {&senzaNumeri, &conNumeri})
+  for (const RegistratorePagine* r : {&senzaNumeri, &conNumeri}) {
+    SCOPED_TRACE(testing::Message() << (r == &conNumeri ? "conNumeri" : "senzaNumeri"));
     EXPECT_TRUE(Contiene(Testi(*r, 2), "rex1 =1= €7,50"));
+  }
   ASSERT_TRUE(conNumeri.LeggiPagina(2) && senzaNumeri.LeggiPagina(2));
   EXPECT_GT(conNumeri.LeggiPagina(2)->size(), senzaNumeri.LeggiPagina(2)->size());
 }

@@ -45,6 +45,7 @@ struct Banco {
 // and leaves the user's mode and the flags as they were, also when it fails.
 TEST(SviluppaPerDistribuzione, ModoContatoPoiQuelloDellUtente) {
   for (const bool guasto : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "guasto=" << guasto);
     Banco b;
     b.s.opzioni.ModoCondizioniSistema = 1;
     int visti = 0;

@@ -101,6 +101,7 @@ TEST(ColonneInPiu, CasiDelleRegole) {
 
 TEST(ColonneInPiu, AltriTipiNonToccanoNulla) {
   for (int tipo : {0, 5, 14}) {
+    SCOPED_TRACE(testing::Message() << "tipo=" << tipo);
     StatoSviluppo t;
     Carica(t, {C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 5, 6)}, tipo);
     AvanzamentoDiProva av;

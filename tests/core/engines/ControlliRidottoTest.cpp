@@ -265,6 +265,7 @@ int64_t Somma(const std::array<int64_t, 7>& r) {
 
 TEST(RicontaColonneInMemoria, SoloQuandoLOpzioneLoChiede) {
   for (int modo : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "modo=" << modo);
     StatoRidotto t;
     t.Gioca(9);
     t.s.sviluppo.CodiceGaranzia = 4;

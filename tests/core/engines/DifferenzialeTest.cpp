@@ -1289,6 +1289,7 @@ TEST(Differenziale, PiuProcessoriDiscoPieno) {
   } ripristina;
   ProcessoriSviluppo(4);
   for (int differenza : {1, 2}) {  // 2: the failure comes while the run yields
+    SCOPED_TRACE(testing::Message() << "differenza=" << differenza);
     StatoSviluppo t(10);
     t.Gioca(14);
     t.s.condizioni.CondizioneAttiva[1] = 1;

@@ -68,6 +68,7 @@ TEST(IndiceSottoinsiemi, SestiCopertiComeContiene) {
   for (int m = 1; m <= 6; ++m)
     for (const int massimo : {12, 40, 57, 70, 90})
       for (const int numeri : kNumeri) {
+        SCOPED_TRACE(testing::Message() << "numeri=" << numeri);
         Casuale r(static_cast<uint64_t>(m * 100 + massimo + numeri));
         IndiceSottoinsiemi indice(m, numeri > 0 ? numeri : massimo + 1);
         // Asked also through one record of the first four numbers, which often stay.

@@ -250,6 +250,7 @@ TEST(LottoDifferenza, SviluppoConDifferenzaTraColonne) {
   // game of 90 those across the 64th (sixth numbers in both words) and the highest.
   for (const int primo : {1, 57, 77})
     for (int D : {2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << "D=" << D);
       StatoSviluppo t;
       if (primo > 1) t.s.gioco.NumeriGioco = 90;
       std::vector<int> numeri;

@@ -234,6 +234,7 @@ struct Fermata : Avanzamento {
 
 TEST_F(Ortogonale, StopEmptiesTheSystem) {
   for (int fermaA : {1, 2, 40}) {
+    SCOPED_TRACE(testing::Message() << "fermaA=" << fermaA);
     Pronostico(16, 0);
     s.sviluppo.TipoSviluppo = 7;
     Fermata f;

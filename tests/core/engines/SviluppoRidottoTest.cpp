@@ -97,6 +97,7 @@ TEST(SviluppoRidotto, DifferenzaSenzaCondizioniLaTabella) {
 TEST(SviluppoRidotto, DifferenzaConUnaFissa) {
   // 8 numbers and the fixed 9, five out of six: the table of the code with one fixed number.
   for (bool conCondizione : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "conCondizione=" << conCondizione);
     StatoRidotto t;
     t.Gioca(8);
     t.Fissa({9});
@@ -151,6 +152,7 @@ TEST(SviluppoRidotto, TabellaInteraSenzaEnumerare) {
 
 TEST(SviluppoRidotto, DifferenzaConCondizioniGaranziaSulleColonneAmmesse) {
   for (int D : {3, 4}) {
+    SCOPED_TRACE(testing::Message() << "D=" << D);
     StatoRidotto t;
     t.Gioca(9);
     t.s.sviluppo.DifferenzaColonne = D;

@@ -191,6 +191,7 @@ TEST(SwiluppoRid, ObiettivoEVicinanza) {
   };
   for (const Caso& k : {Caso{Col(1, 2, 3, 4, 5, 6), Col(1, 2, 3, 4, 5, 9), 1},
                         Caso{Col(1, 2, 3, 4, 5, 6), Col(1, 2, 3, 4, 8, 9), 2}}) {
+    SCOPED_TRACE(testing::Message() << "tenute=" << k.tenute);
     StatoSviluppo t;
     t.Gioca(12);
     Sistema(t, {k.a, k.b}, {});

@@ -91,6 +91,7 @@ TEST(Cedolina, TestoQuota) {
 
 TEST(Cedolina, SoloConCedolinaSiDisegna) {
   for (std::int32_t opzione : {0, 2}) {
+    SCOPED_TRACE(testing::Message() << "opzione=" << opzione);
     test::StatoDiProva p;
     Sistema(p.s);
     Documento d;
@@ -386,6 +387,7 @@ TEST(Cedolina, CedolinaCruciverbaGaranzie) {
   c.CelleCruciverba[0][0] = 200;
   c.CelleCruciverba[0][1] = 112;
   for (int ruotata : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "ruotata=" << ruotata);
     p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);
     Documento d;
     DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
@@ -499,6 +501,7 @@ TEST(Cedolina, CalibrazioneAZeroRestaSullaCarta) {
   for (int ruotata : {0, 1})
     for (Pagina tipo : {Ricevuta, Sistemino, Banco})
       for (std::int32_t quote : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "quote=" << quote);
         test::StatoDiProva p;
         Sistema(p.s);
         p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);

@@ -270,8 +270,14 @@ TEST(ZadaRodez, RoutineDiTesto) {
   EXPECT_EQ(EstraiRiga("  uno  \r\n  due  ", 1), "due");
   EXPECT_EQ(EstraiRiga("  uno  \r\n  due  ", 5), "");
   EXPECT_EQ(EstraiRiga("a\r\rb", 1), "");
-  for (const char* c : {"A", "z", "5"}) EXPECT_TRUE(CarattereAlfanumerico(c));
-  for (const char* c : {"è", " ", "-", ""}) EXPECT_FALSE(CarattereAlfanumerico(c));
+  for (const char* c : {"A", "z", "5"}) {
+    SCOPED_TRACE(testing::Message() << "c=\"" << c << "\"");
+    EXPECT_TRUE(CarattereAlfanumerico(c));
+  }
+  for (const char* c : {"è", " ", "-", ""}) {
+    SCOPED_TRACE(testing::Message() << "c=\"" << c << "\"");
+    EXPECT_FALSE(CarattereAlfanumerico(c));
+  }
   auto misura = [](const std::string& t) { return static_cast<double>(t.size()); };
   EXPECT_EQ(AdattaTestoLarghezza("abcdef", 3, true, misura), "abc");
   EXPECT_EQ(AdattaTestoLarghezza("abcdef", 3, false, misura), "def");

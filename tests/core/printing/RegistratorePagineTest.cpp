@@ -101,6 +101,7 @@ TEST(RegistratorePagine, PagineRiletteDalloSpool) {
   ASSERT_TRUE(p3);
   EXPECT_TRUE(Disegni(*p3).empty());
   for (int n : {0, 4, -1}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
     EXPECT_FALSE(r.LeggiPagina(n));
     EXPECT_FALSE(r.ShowPage(n));
   }
@@ -356,6 +357,7 @@ TEST(RegistratorePagine, MoltePagine) {
   r.EndDoc();
   ASSERT_EQ(r.Pages(), 500);
   for (int k : {1, 250, 500}) {
+    SCOPED_TRACE(testing::Message() << "k=" << k);
     auto p = r.LeggiPagina(k);
     ASSERT_TRUE(p);
     auto d = Disegni(*p);

@@ -97,6 +97,7 @@ TEST(StampaRigaProspetto, ModiEPiccolo) {
 
 TEST(ElencoColonne, VenticinqueEVentiseiColonneANormale) {
   for (int n : {25, 26}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
     test::StatoDiProva p;
     Sistema(p.s, n);
     Documento d;
@@ -187,6 +188,7 @@ TEST(Tabulato, FileCarattere) {
   test::StatoDiProva p;
   EXPECT_EQ(LeggiCarattere(p.s), 1);
   for (const char* v : {" 7 ", "-1 ", "x"}) {
+    SCOPED_TRACE(testing::Message() << "v=\"" << v << "\"");
     p.Scrivi("andor/caratt.txt", v);
     EXPECT_EQ(LeggiCarattere(p.s), 1);
   }

@@ -72,6 +72,7 @@ TEST_F(Conversione, RowsThatDoNotConvertAreRefusedWhole) {
   for (auto righe : {std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6}, {3, 4, 5, 6, 7, 8}},
                      std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}},
                      std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7}}}) {
+    SCOPED_TRACE(testing::Message() << "righe=" << testing::PrintToString(righe));
     t.avvisi.messaggi.clear();
     auto& m = s.ridotti.ColonneLavoro;
     m.Ridimensiona(5);

@@ -41,6 +41,7 @@ TEST_F(Lookup, ShortCodeGetsVariantAndEmptyCodesAnswerOneRow) {
   EXPECT_EQ(s.ridotti.RigheRidotto.size(), 1u);
 
   for (const char* vuoto : {"R0N00F0G00V00", "O0N00F0G00V00"}) {
+    SCOPED_TRACE(testing::Message() << "vuoto=\"" << vuoto << "\"");
     EXPECT_EQ(Apri(vuoto, 0), 1);
     EXPECT_EQ(Posizioni(s, 1), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   }
@@ -134,6 +135,7 @@ TEST_F(Lookup, TwelveNumbersTwoOutOfFiveHoldOnEveryDraw) {
   // One fixed number (position 1) and 12 played: every draw of the fixed number and five of the 12
   // scores 3 in some column; without the fixed number, every five of 12 score 2.
   for (int fisse : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "fisse=" << fisse);
     const std::int32_t n = Apri(fisse ? "R6N12F1G36V01" : "R5N12F0G25V01", fisse);
     ASSERT_EQ(n, 2);
     int draws = 0, scarse = 0;
@@ -166,6 +168,7 @@ TEST_F(Lookup, MissingTableIsNoAnswer) {
   const VoceCatalogo assente{"O5N99F0G34V01", Bersaglio::Tabella, "O5N99F0G34V01"};
   ASSERT_EQ(RigheTabellaRidotto(assente.tabella), nullptr);
   for (Dispatcher d : {Dispatcher::Cinque, Dispatcher::SeiSei}) {
+    SCOPED_TRACE(testing::Message() << "dispatcher " << static_cast<int>(d));
     std::string codice = assente.codice;
     std::int32_t n = 5;
     s.ridotti.ColonneLavoro.Ridimensiona(2);

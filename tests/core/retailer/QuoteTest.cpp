@@ -45,6 +45,7 @@ TEST(Quote, LaDivisioneSommaSempreIlCosto) {
   for (Valuta costo : {Euro(10), Euro(0.01), Valuta{1}, Valuta{7}, Euro(1234567.89), Valuta{0},
                        Euro(-3.5), Valuta{999'999'999'999}})
     for (std::int32_t n : {1, 2, 3, 7, 9, 97, 9999}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n);
       const auto parti = DividiInQuote(costo, n);
       ASSERT_EQ(parti.size(), static_cast<size_t>(n));
       EXPECT_EQ(std::accumulate(parti.begin(), parti.end(), Valuta{0}), costo) << costo << "/" << n;

@@ -56,6 +56,7 @@ TEST(Suoni, FileDiFineCalcoloEDelCestino) {
 
 TEST(Suoni, FineDiUnoSviluppoSoloSeChiesto) {
   for (const std::uint8_t avviso : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(testing::Message() << "avviso=" << static_cast<int>(avviso));
     test::StatoSviluppo t;
     test::AudioFinto audio;
     t.s.audio = &audio;

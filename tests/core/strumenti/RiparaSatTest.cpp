@@ -289,6 +289,7 @@ TEST(RiparaSat, TutteLeScelteDiviseFraLePartiSonoChiesteUnaVoltaCiascuna) {
   const std::vector<Requisito> coppie{{2, 2}};
   const std::set<std::vector<int>> attese{{0}, {1}, {2}, {0, 1}, {0, 2}, {1, 2}, {0, 1, 2}};
   for (int parti : {1, 2, 3, 8}) {
+    SCOPED_TRACE(testing::Message() << "parti=" << parti);
     std::map<unsigned long long, std::vector<int>> chieste;
     for (int parte = 0; parte < parti; ++parte) {
       OpzioniRiparazione o;

@@ -217,6 +217,7 @@ TEST(Risolubile, MolteplicitaTraMinimoEMassimo) {
     const Caso& c = a.caso;
     SCOPED_TRACE(c.nome);
     for (unsigned seme : {0u, 7u}) {
+      SCOPED_TRACE(testing::Message() << "seme=" << seme);
       Risolubile r(c.v, c.k, c.c, c.lambda, c.gruppo, seme, a.minimo);
       ASSERT_EQ(r.Errore(), "");
       ASSERT_EQ(r.Cerca(60), c.atteso);

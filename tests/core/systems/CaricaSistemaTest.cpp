@@ -189,6 +189,7 @@ TEST(CaricaSistema, SalvatoConLeColonneChieste) {
 
 TEST(CaricaSistema, UnaCapacitaDiversaCaricaLeStesseColonneNelloStessoOrdine) {
   for (int capacitaAllaLettura : {12, 45, 60}) {
+    SCOPED_TRACE(testing::Message() << "capacitaAllaLettura=" << capacitaAllaLettura);
     Prova p(40);
     const auto colonne = Colonne(9, 50);
     Sviluppa(p.s, colonne);
@@ -211,6 +212,7 @@ TEST(CaricaSistema, FileDanneggiatoOMancanteLasciaIlSistemaComEra) {
   p.Scrivi("kvz/rotto.sse", sse);
   p.Scrivi("kvz/corto.sse", sse.substr(0, sse.size() / 2));
   for (const char* nome : {"rotto", "corto", "nessuno", "../fuori"}) {
+    SCOPED_TRACE(testing::Message() << "nome=\"" << nome << "\"");
     p.s.esecuzione.NomeSistema = nome;
     p.avvisi.mostrati.clear();
     EXPECT_FALSE(LeggiSistema(p.s, p.av)) << nome;
@@ -532,6 +534,7 @@ TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
                                                    {"copia persa", true, 20, true},
                                                    {"coppia mista", false, 25, false},
                                                    {"colonne mancanti", false, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << k.nome);
     Prova p;
     Sviluppa(p.s, Colonne(9, 25));
     ASSERT_TRUE(SalvaSistema(p.s, p.av));
@@ -647,6 +650,8 @@ TEST(CaricaSistema, SuPiuProcessoriComeSuUno) {
     };
     std::vector<Esito> esiti;
     for (const auto& [processori, pezzo] : {std::pair{1, 4096}, {3, 7}, {4, 1}}) {
+      SCOPED_TRACE(testing::Message() << "processori=" << processori << ", "
+                                      << "pezzo=" << pezzo);
       ProcessoriLetturaColonne(processori, pezzo);
       Prova p(4000);
       Sviluppa(p.s, colonne);
@@ -801,6 +806,7 @@ TEST(ElencoSistemi, TipoEColonneDaiFileAncheDanneggiati) {
   EXPECT_EQ(v[1].tipo, "Sistema Condizionato");
   EXPECT_EQ(v[1].colonne, 20);
   for (int i : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << "i=" << i);
     EXPECT_EQ(v[static_cast<size_t>(i)].tipo, "Sistema Sconosciuto");
     EXPECT_EQ(v[static_cast<size_t>(i)].colonne, 0);
   }

@@ -210,6 +210,9 @@ TEST(ColonneSulVideo, ColonnaModificataControllata) {
   // A column that is not six different ascending numbers 1..48 replaces nothing.
   for (const Colonna6& cattiva : std::initializer_list<Colonna6>{
            {1, 2, 3, 4, 5, 5}, {0, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 49}, {6, 5, 4, 3, 2, 1}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "colonna "
+                 << testing::PrintToString(std::vector<int>(cattiva.begin(), cattiva.end())));
     EXPECT_FALSE(ScriviColonnaModificata(v, cattiva, false, 1, 48));
     EXPECT_FALSE(ScriviColonnaModificata(v, cattiva, true, 1, 48));
   }
@@ -670,6 +673,7 @@ TEST(ColonneSulVideo, OgniPassoFallitoLasciaIFileVecchi) {
 // Both saves of the window, killed at any point of their writes: the old pair or the new one.
 TEST(ColonneSulVideo, SalvataggioUccisoLasciaUnaCoppiaIntera) {
   for (const bool colNome : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "colNome=" << colNome);
     Sistema t;
     t.s.esecuzione.NomeSistema = "kvz1";
     t.ScriviSistema("fisso", t.Intestazione(2), " 1  2  3  4  5  6\r\n 1  2  3  4  5  7\r\n");

@@ -103,6 +103,7 @@ TEST(ColonneTesto, ImportaRifiutata) {
   }
   // Memory of 10 columns, one held: 7 lines fit, 8 do not.
   for (int righe : {7, 8}) {
+    SCOPED_TRACE(testing::Message() << "righe=" << righe);
     Sistema p(10);
     p.Aggiungi({1, 2, 3, 4, 5, 6});
     std::string testo;

@@ -189,6 +189,7 @@ TEST(StatisticheCombinazioni, CapoGiocoClassiEOrdinamenti) {
   EXPECT_EQ(Cella(g, 46, 3), QStringLiteral(" 10"));
   // "Uscite <>" three times: descending, descending again, ascending.
   for (const char* primo : {" 1", " 1", " 47"}) {
+    SCOPED_TRACE(testing::Message() << "primo=\"" << primo << "\"");
     w->AggElim[1]->click();
     EXPECT_EQ(Cella(g, 0, 0), QString::fromLatin1(primo));
   }

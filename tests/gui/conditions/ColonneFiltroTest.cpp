@@ -199,6 +199,7 @@ TEST(ColonneFiltro, ApertiDalMenuDelleCondizioni) {
 
 TEST(ConDecPiuUniDiff, SegnaConfermaEAnnulla) {
   for (const bool ok : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "ok=" << ok);
     Banco b;
     ConDecPiuUniDiff w(b.s);
     w.show();

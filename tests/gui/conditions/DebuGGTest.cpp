@@ -156,6 +156,7 @@ TEST(DebuGG, EsportazioneEFoglio) {
   const QString radice = QString::fromStdString(b.s.dati.Radice().string());
   // The save dialog: a cancel writes nothing, a name writes the 90 lines.
   for (const QString& scelta : {QString(), radice + QStringLiteral("/debug.txt")}) {
+    SCOPED_TRACE(testing::Message() << "scelta=\"" << scelta.toStdString() << "\"");
     QTimer::singleShot(0, [&] {
       auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(d, nullptr);

@@ -191,6 +191,7 @@ TEST(EditoriPosizioniCifre, OkSenzaMarcheEDomandaDelLivello) {
   }
   // A recovery mark without level: "Sì" keeps the window open, "No" closes with the mark 2.
   for (int risposta : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "risposta=" << risposta);
     Banco b(false);
     CondizSola w(b.s);
     w.show();
@@ -320,6 +321,7 @@ TEST(EditoriPosizioniCifre, RestiRecuperoDaClicEAttivazioneInGriglia) {
 
 TEST(EditoriPosizioniCifre, CoppieDelleForme) {
   for (int n : {1, 2, 14, 20, 35, 37, 64}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
     Banco b(false);
     b.s.esecuzione.CondizioneCorrente = n;
     ConBuconero w(b.s);

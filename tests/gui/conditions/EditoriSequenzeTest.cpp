@@ -63,6 +63,7 @@ QPushButton* Pulsante(QWidget& w, int i) {
 
 TEST(EditoriSequenze, Sequele1ModificaConfermaEAnnulla) {
   for (bool ok : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "ok=" << ok);
     Banco b;
     b.s.condizioni.CondizioneAttiva[2] = 0;
     b.s.condizioni.ValoriCondizione[2][1] = 1;  // a row with values stays as it was

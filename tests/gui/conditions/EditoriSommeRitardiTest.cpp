@@ -215,6 +215,7 @@ TEST(EditoriSommeRitardi, SommaPenneTastiPreimpostazioniEOk) {
 
 TEST(EditoriSommeRitardi, RecuperoSenzaLivelloAllOk) {
   for (int risposta : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "risposta=" << risposta);
     Banco b;
     b.s.condizioni.ValoriDiffSomme[1][5] = 2;
     b.s.condizioni.CondizioneAttiva[109] = 1;
@@ -258,7 +259,10 @@ TEST(EditoriSommeRitardi, DiffDistanzeEAmbataGriglie) {
     auto* g = Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
     // The header of column 7: 7 .. 42, stopping at the empty cell; then its first cell.
     Clic(g, 0, 7);
-    for (int v : {7, 14, 21, 28, 35, 42}) EXPECT_EQ(b.s.condizioni.ValoriDistTraNumeri[8][v], 1);
+    for (int v : {7, 14, 21, 28, 35, 42}) {
+      SCOPED_TRACE(testing::Message() << "v=" << v);
+      EXPECT_EQ(b.s.condizioni.ValoriDistTraNumeri[8][v], 1);
+    }
     EXPECT_EQ(g->currentRow(), 1);
     Clic(g, 7, 6);
     EXPECT_EQ(g->currentColumn(), 7);  // the empty cell

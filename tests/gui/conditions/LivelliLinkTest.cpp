@@ -75,6 +75,7 @@ const QColor kAzzurro(0, 255, 255);
 
 TEST(Livellazione, ConteggiLimitiGruppiOkEAnnulla) {
   for (bool ok : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "ok=" << ok);
     Banco b;
     auto& imp = b.s.condizioni;
     imp.CondizioneAttiva[5] = 1;
@@ -213,6 +214,7 @@ TEST(Links, SpostaLimitiSviluppoEChiusure) {
 
 TEST(Links, OkTieneIlLinkEAnnullaIlimitiGlobali) {
   for (bool ok : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "ok=" << ok);
     Banco b;
     auto& imp = b.s.condizioni;
     Links w(b.s, TipoGruppo::Link);

@@ -83,6 +83,7 @@ TEST(PannelloStatistiche, GrigliaDeiValoriOrdinabileEDistribuzione) {
   // A filter-column panel counts up to 2,000,000 columns; above, the first cells say so.
   w.limiteColonne = true;
   for (const std::int32_t n : {2000000, 2000001}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
     p.s.colonne.ColonneInMemoria = n;
     w.MostraDistribuzioneSistema();
     const bool oltre = n > 2000000;

@@ -95,11 +95,13 @@ TEST(CruciverbaInformazioni, ColoriDellaCedolina) {
     EXPECT_FALSE(test::Controllo<QWidget>(w, QStringLiteral("Frame7"))->isHidden());
     test::Controllo<QRadioButton>(w, QStringLiteral("OptColora6"))->click();
     test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexColore"))->setCurrentCell(1, 2);
-    for (int k : {0, 21})
+    for (int k : {0, 21}) {
+      SCOPED_TRACE(testing::Message() << "k=" << k);
       EXPECT_EQ(test::Controllo<QLabel>(w, QStringLiteral("Label1_%1").arg(k))
                     ->palette()
                     .color(QPalette::WindowText),
                 QColor(255, 0, 0));
+    }
     test::Controllo<QRadioButton>(w, QStringLiteral("OptColora3"))->click();
     test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexColore"))->setCurrentCell(4, 2);
     EXPECT_EQ(test::Controllo<QTableWidget>(w, QStringLiteral("MsCruc"))
@@ -180,6 +182,7 @@ TEST(CruciverbaInformazioni, SceltaImmagineNonCopreITesti) {
   w.show();
   QApplication::processEvents();
   for (const char* nome : {"List3", "CombFoto"}) {
+    SCOPED_TRACE(testing::Message() << "nome=\"" << nome << "\"");
     const auto* scelta = test::Controllo<QWidget>(w, QString::fromLatin1(nome));
     ASSERT_NE(scelta, nullptr);
     const QRect g(scelta->mapTo(&w, QPoint(0, 0)), scelta->size());

@@ -63,6 +63,7 @@ TEST(DialoghiFile, CartellaEModo) {
   const QString kvz = Cartella(p, "kvz");
   ASSERT_NE(QDir::currentPath(), kvz);
   for (const auto modo : {ModoDialogoFile::Apri, ModoDialogoFile::Salva}) {
+    SCOPED_TRACE(testing::Message() << "modo " << static_cast<int>(modo));
     QFileDialog d;
     PreparaDialogoFile(d, modo, QStringLiteral("Apri "), QString(),
                        QStringLiteral("File testo (*.txt)"), kvz);
@@ -109,6 +110,7 @@ TEST_F(Posizionamento, SenzaPosizioneSalvataAlCentroDellaPrincipale) {
 // is mapped or not (a window manager tells it only afterwards: the native window made first).
 TEST_F(Posizionamento, StessoPostoAOgniApertura) {
   for (const bool nativaPrima : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "nativaPrima=" << nativaPrima);
     p.s.PosizioniFinestre[63] = 15 * 300;
     p.s.PosizioniFinestre[64] = 15 * 200;
     std::vector<QRect> posti;
@@ -161,6 +163,7 @@ TEST_F(Posizionamento, PosizioneSalvata) {
 // scrolled when they cannot shrink.
 TEST_F(Posizionamento, CrescendoRestaNelloSchermo) {
   for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    SCOPED_TRACE(testing::Message() << lato.width() << "x" << lato.height());
     QScreen* schermo = test::SchermoDiProva(lato);
     ASSERT_NE(schermo, nullptr) << lato.width();
     const QRect area = schermo->availableGeometry();

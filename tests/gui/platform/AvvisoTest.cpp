@@ -307,17 +307,20 @@ TEST_F(AvvisoTest, TestoSempliceESeparatoriUtf8) {
 TEST(AvvisiQtSiNo, RispostaDelMessaggio) {
   AvvisiQt avvisi;
   struct Caso {
+    const char* tasto;
     std::function<void(QMessageBox*)> azione;
     bool risposta;
   };
   for (const Caso& k : std::initializer_list<Caso>{
-           {[](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, true},
-           {[](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, false},
-           {[](QMessageBox* b) {
+           {"Sì", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, true},
+           {"No", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, false},
+           {"Esc",
+            [](QMessageBox* b) {
               QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
               QCoreApplication::sendEvent(b, &esc);
             },
             false}}) {
+    SCOPED_TRACE(testing::Message() << k.tasto);
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QString titolo, testo, si;
     QTimer::singleShot(0, [&] {

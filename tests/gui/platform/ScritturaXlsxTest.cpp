@@ -84,6 +84,9 @@ TEST(ScritturaXlsx, UnFallimentoLasciaIlFileVecchio) {
   FoglioCalcolo fuori;
   fuori.Testo(0, 20000, "x");
   for (const FoglioCalcolo* f : {&nomeErrato, &infinito, &fuori}) {
+    SCOPED_TRACE(testing::Message() << (f == &nomeErrato ? "nomeErrato"
+                                        : f == &infinito ? "infinito"
+                                                         : "fuori"));
     std::string errore;
     EXPECT_FALSE(ScriviFoglioXlsx(StratoDisco(), file, *f, &errore));
     EXPECT_FALSE(errore.empty());

@@ -228,6 +228,7 @@ TEST(F_Anteprima, FineDocumentoApreLAnteprima) {
 TEST(F_Anteprima, TastiInVistaSuEntrambiGliSchermi) {
   Relazione r;
   for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    SCOPED_TRACE(testing::Message() << lato.width() << "x" << lato.height());
     F_Anteprima w(*r.stampante);
     test::SulloSchermoDiProva(w, lato);
     w.Init();
@@ -237,6 +238,7 @@ TEST(F_Anteprima, TastiInVistaSuEntrambiGliSchermi) {
     EXPECT_LE(w.frameGeometry().width(), area.width());
     int tasti = 0;
     for (QToolBar* barra : {w.Toolbar1, w.Toolbar1Destra}) {
+      SCOPED_TRACE(testing::Message() << barra->objectName().toStdString());
       for (QAction* a : barra->actions()) {
         if (a->isSeparator()) continue;
         const QWidget* v = barra->widgetForAction(a);

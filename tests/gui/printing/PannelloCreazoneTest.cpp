@@ -120,9 +120,18 @@ TEST(PannelloCreazone, ImpostaStampaEProva) {
   EXPECT_EQ(Valore(w, 6), QStringLiteral("2"));
   EXPECT_TRUE(w.Modificata());
   Premi(w, QStringLiteral("CommOkAnn3"));
-  for (int k : {1, 2}) EXPECT_EQ(Valore(w, k), QStringLiteral("500"));
-  for (int k : {3, 4}) EXPECT_EQ(Valore(w, k), QStringLiteral("300"));
-  for (int k : {5, 6}) EXPECT_EQ(Valore(w, k), QStringLiteral("150"));
+  for (int k : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "k=" << k);
+    EXPECT_EQ(Valore(w, k), QStringLiteral("500"));
+  }
+  for (int k : {3, 4}) {
+    SCOPED_TRACE(testing::Message() << "k=" << k);
+    EXPECT_EQ(Valore(w, k), QStringLiteral("300"));
+  }
+  for (int k : {5, 6}) {
+    SCOPED_TRACE(testing::Message() << "k=" << k);
+    EXPECT_EQ(Valore(w, k), QStringLiteral("150"));
+  }
   // 6 panels of 48 numbers in one block: 288 marks.
   EXPECT_EQ(w.PuntiniVisibili(), 288);
   Controllo<QRadioButton>(w, QStringLiteral("OptRighe6"))->click();

@@ -205,6 +205,7 @@ TEST(ImpostaStampa, InstallazioneNuovaStampaLeMarche) {
 
 TEST(ImpostaStampa, StampaDirettaConConferma) {
   for (int risposta : {2, 1}) {
+    SCOPED_TRACE(testing::Message() << "risposta=" << risposta);
     Banco b(10);
     ImpostaStampa w(b.p.s);
     b.p.avvisi.risposte.push_back(risposta);

@@ -137,6 +137,7 @@ TEST(KVZZefiranto, IconaDelMenu) {
 // through the commands) and fails on one a shipped file is missing from.
 TEST(KVZZefiranto, VerificaAvvio) {
   for (bool completa : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "completa=" << completa);
     test::StatoDiProva p;
     if (!completa) std::filesystem::remove(p.s.dati.Percorso("midi/carillon.mid"));
     KVZZefiranto w(p.s);

@@ -131,6 +131,7 @@ TEST(GrigliaElenco, SempliceSottileOConLineeGrigie) {
       GrigliaSemplice(&genitore, QStringLiteral("S"), 2, 2, TrattoGriglia::CelleSottili);
   QTableWidget* editore = GrigliaSemplice(&genitore, QStringLiteral("E"), 2, 2);
   for (QTableWidget* g : {schema, editore}) {
+    SCOPED_TRACE(testing::Message() << g->objectName().toStdString());
     EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(g->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     g->setRowHeight(0, 3);

@@ -94,6 +94,7 @@ TEST(Ricercapersonale, CondizioniSegnanoESalvano) {
   EXPECT_EQ(p.Leggi("garv/mio.cna"), kA + "\r\n");
   // The archive's own names are refused.
   for (const char* nome : {"archivio", "archivio2"}) {
+    SCOPED_TRACE(testing::Message() << "nome=\"" << nome << "\"");
     p.avvisi.mostrati.clear();
     Risposta r(nome);
     salva->click();

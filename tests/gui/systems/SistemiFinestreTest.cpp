@@ -115,6 +115,7 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
   {
     // "OK" on an empty or blank name says so and leaves the prompt open, with nothing to save.
     for (const char* vuoto : {"   ", ""}) {
+      SCOPED_TRACE(testing::Message() << "vuoto=\"" << vuoto << "\"");
       p.avvisi.mostrati.clear();
       GestioneSalva g(p.s, vuoto);
       g.show();
@@ -152,6 +153,7 @@ TEST(GestioneSalva, ChiediNomeRestituisceLaRisposta) {
       {"chiusura", [](GestioneSalva& g) { g.close(); }, "proposta"},
   };
   for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.nome);
     bool visto = false;
     QTimer::singleShot(0, [&] {
       auto* g = qobject_cast<GestioneSalva*>(QApplication::activeModalWidget());

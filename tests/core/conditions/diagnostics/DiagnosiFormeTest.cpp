@@ -285,6 +285,7 @@ TEST(DiagnosiDecine, TavoleDiMarcheELivelli) {
   Diagnosi d(t.s);
   d.col = {0, 1, 2, 3, 4, 5, 6};
   for (int c : {79, 89, 98, 103}) {
+    SCOPED_TRACE(testing::Message() << "c=" << c);
     d.ApriRiga(c);
     int n = c;
     ASSERT_TRUE(DiagnosiDecine(d, n));
@@ -371,6 +372,7 @@ TEST(DiagnosiPresenze, SchemiPariDispariInUnBlocco) {
 
 TEST(DiagnosiPresenze, OgniRigaPariDispariContaPerIlSuoLink) {
   for (int fallisce : {51, 54}) {
+    SCOPED_TRACE(testing::Message() << "fallisce=" << fallisce);
     Prova t;
     t.Attiva(51);
     t.Attiva(54);

@@ -77,6 +77,7 @@ TEST(PagineDistribuzione, TabelleComeIlConteggioColonnaPerColonna) {
   }
   for (int tipo = 0; tipo <= 3; ++tipo)
     for (int b : {0, 40, 106}) {
+      SCOPED_TRACE(testing::Message() << "b=" << b);
       const CelleSomme celle = CalcolaCelleSomme(d, tipo, b);
       for (int i = 0; i <= 25; ++i)
         for (int k = 0; k <= 6; ++k) {
@@ -112,7 +113,10 @@ TEST(PagineDistribuzione, UnaColonnaDaUnoASei) {
   EXPECT_EQ(CelleConteggio(d, 1)[2], "2 = 0");
   EXPECT_EQ(CelleConteggio(d, 63)[6], "6 = 1");
   EXPECT_EQ(CelleConteggio(d, 64)[6], "6 = 1");
-  for (int n : {48, 49, 50}) EXPECT_EQ(CelleConteggio(d, n)[6], "6 = 0");
+  for (int n : {48, 49, 50}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
+    EXPECT_EQ(CelleConteggio(d, n)[6], "6 = 0");
+  }
   // Sum 21: the remainder rows of 2..9.
   const int resto[] = {0, 0, 1, 0, 1, 1, 3, 0, 5, 3};
   for (int k = 2; k <= 9; ++k)

@@ -180,6 +180,7 @@ TEST(ElencoColonneFiltro, ConvalidaEDueConteggi) {
 
 TEST(ElencoColonneFiltro, RecuperoSenzaLivelloEValoriMancanti) {
   for (const int risposta : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "risposta=" << risposta);
     test::StatoInMemoria t;
     t.avvisi.risposte = {risposta};
     ElencoColonneFiltro e;

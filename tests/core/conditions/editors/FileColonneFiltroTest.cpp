@@ -39,6 +39,7 @@ TEST(FileColonneFiltro, SalvaERicaricaLeStesseCelle) {
     EXPECT_EQ(letto.Riga(r).Numeri, e.Riga(r).Numeri);
     // Digit cells come back without their leading blank.
     for (int col : {2, 3, 5, 6}) {
+      SCOPED_TRACE(testing::Message() << "col=" << col);
       std::string atteso = e.Riga(r).Cella(col);
       if (!atteso.empty() && atteso[0] == ' ') atteso.erase(0, 1);
       EXPECT_EQ(letto.Riga(r).Cella(col), atteso);

@@ -185,6 +185,7 @@ TEST(RighePicchetto, ConvalidaInOrdine) {
   {
     // A recovery range without a level: "Sì" stops, "No" keeps level 0 and builds.
     for (bool si : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "si=" << si);
       ElencoPicchetto e{};
       ImpostazioneCondizioni imp;
       base(e, imp, 2);

@@ -118,6 +118,7 @@ TEST(TabATreSuCinque, VariantiDannoPiuRighe) {
     return c.Garanzia(3, 5, 2) && !c.Garanzia(3, 5, 3) ? 2 : 0;
   }());
   for (const char* codice : {"O6N28F0G35V02"}) {
+    SCOPED_TRACE(testing::Message() << "codice=\"" << codice << "\"");
     Copertura c(LeggiRighe(StringheTabella(codice)), 28);
     EXPECT_TRUE(c.Garanzia(3, 5, 2));
     EXPECT_FALSE(c.Garanzia(3, 5, 3));

@@ -125,6 +125,7 @@ TEST(QuattroDueSuDue, DaCinqueAVentiquattro) {
   }
   // Exact designs: rows of 13 meet in one number, rows of 16 in at most one.
   for (int n : {13, 16}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
     auto r = Indici(Codice("O4N", n, "F0G22V01"));
     for (size_t i = 0; i < r.size(); ++i)
       for (size_t j = i + 1; j < r.size(); ++j) {
@@ -492,8 +493,10 @@ TEST(QuattroDueSuDue, DaTrentanoveAQuarantaquattro) {
           3)
           << a << " " << b;
   EXPECT_EQ(RigheComuni(Indici("O4N39F0G22V01"), Indici("O4N41F0G22V01")), 3);
-  for (int n : {39, 41, 43, 44})
+  for (int n : {39, 41, 43, 44}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
     EXPECT_EQ(Indici(Codice("O4N", n, "F0G22V01"))[0], (std::vector<int>{1, 2, 3, 4}));
+  }
   EXPECT_EQ(Stringhe("O4N39F0G22V01")[3], "1 111213");
 }
 

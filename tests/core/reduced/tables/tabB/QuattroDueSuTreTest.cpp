@@ -272,6 +272,8 @@ TEST(QuattroDueSuTre, GruppiDaQuarantadue) {
     EXPECT_TRUE(ClassiUniche(r, c.n, c.prima));
     auto per = RighePerIndice(r);
     for (const auto& [gruppo, d] : {std::pair{c.prima, a}, std::pair{seconda, b}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "gruppo di " << gruppo.size() << " numeri da " << gruppo.front());
       auto dentro = RigheDentro(r, gruppo);
       auto profilo = ProfiloCoppie(dentro, c.n);
       int coppie = static_cast<int>(gruppo.size() * (gruppo.size() - 1) / 2);

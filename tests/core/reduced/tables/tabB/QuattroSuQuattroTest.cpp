@@ -226,9 +226,11 @@ TEST(QuattroDueSuQuattro, DisegniDeiGruppi) {
     EXPECT_LT(RigheComuni(Indici(DueSuQuattro(n)), prima), static_cast<int>(prima.size())) << n;
   }
   // 8 and 9: the last index lies in no row, and the guarantee holds without it.
-  for (int n : {8, 9})
+  for (int n : {8, 9}) {
+    SCOPED_TRACE(testing::Message() << "n=" << n);
     for (const auto& riga : Indici(DueSuQuattro(n)))
       EXPECT_EQ(std::count(riga.begin(), riga.end(), n), 0);
+  }
   EXPECT_EQ(Stringhe(DueSuQuattro(12))[2], "9 101112");
 }
 

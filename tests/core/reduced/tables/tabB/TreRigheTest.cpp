@@ -45,7 +45,10 @@ TEST(TreDueSuDue, CoppieRipetute) {
     auto r = Indici("O3N38F0G22V01");
     EXPECT_EQ(ProfiloCoppie(r, 38), (std::vector<int>{0, 703 - 20, 20}));
     auto doppie = CoppieIn(r, 2);
-    for (auto c : {std::pair{20, 23}, {20, 34}, {20, 38}}) EXPECT_TRUE(doppie.count(c));
+    for (auto c : {std::pair{20, 23}, {20, 34}, {20, 38}}) {
+      SCOPED_TRACE(testing::Message() << "coppia " << c.first << "-" << c.second);
+      EXPECT_TRUE(doppie.count(c));
+    }
     std::map<int, int> quante;
     for (auto [a, b] : doppie) ++quante[a], ++quante[b];
     for (int x = 1; x <= 38; ++x) EXPECT_EQ(quante[x], x == 20 ? 3 : 1) << x;
@@ -65,7 +68,10 @@ TEST(TreDueSuDue, CoppieRipetute) {
     std::map<int, int> quante;
     for (auto [a, b] : CoppieIn(r, 2)) ++quante[a], ++quante[b];
     for (int x = 1; x <= 40; ++x) EXPECT_EQ(quante[x], x == 30 ? 3 : 1) << x;
-    for (auto c : {std::pair{17, 30}, {21, 30}, {30, 35}}) EXPECT_TRUE(CoppieIn(r, 2).count(c));
+    for (auto c : {std::pair{17, 30}, {21, 30}, {30, 35}}) {
+      SCOPED_TRACE(testing::Message() << "coppia " << c.first << "-" << c.second);
+      EXPECT_TRUE(CoppieIn(r, 2).count(c));
+    }
     EXPECT_EQ(RighePerIndice(r)[30], 21);
   }
   // 41 numbers: 13-22 in three rows, every other pair in one.

@@ -214,6 +214,7 @@ TEST(TabelleCitate, ProfiloDelleVarianti) {
   // Variant 04: every position in 13 to 16 rows, every pair in 2 to 6.
   const auto v04 = verifica::IndiciRighe(Righe("R5N17F0G35V04"));
   for (int t : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "t=" << t);
     const auto conta = Conteggio(v04, t);
     EXPECT_EQ(conta.size(), t == 1 ? 17u : 136u);
     for (const auto& [s, k] : conta) {
