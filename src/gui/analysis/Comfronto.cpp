@@ -34,7 +34,6 @@ namespace gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr double kTwipMm = 56.69;
 constexpr std::array<int, 7> kSinistra{660, 1550, 2430, 3315, 4200, 5085, 5970};
 const std::array<QColor, 7> kColori{

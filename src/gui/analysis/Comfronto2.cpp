@@ -42,7 +42,6 @@ namespace gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 const QColor kCiano(0, 255, 255);
 constexpr int kLarghezza = 10140, kAltezzaMinima = 5895;
 

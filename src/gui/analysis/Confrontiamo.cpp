@@ -30,7 +30,6 @@ namespace gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr int kLarghezza = 13470, kAltezzaMinima = 8985;
 
 QTableWidget* Elenco(QWidget* genitore, const char* nome, const char* intestazione) {

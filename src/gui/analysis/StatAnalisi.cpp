@@ -32,7 +32,6 @@ namespace gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr int kLarghezza = 11445, kAltezzaMinima = 7020;
 constexpr int kPosizione = 81;
 

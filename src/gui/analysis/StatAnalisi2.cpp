@@ -46,7 +46,6 @@ namespace gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr int kLarghezza = 11730, kAltezzaMinima = 7215;
 constexpr int kPosizione = 81;
 const QColor kRosso(255, 0, 0), kArancio(255, 128, 0);

@@ -36,7 +36,6 @@ namespace gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr int kLarghezza = 7725, kAltezzaMinima = 6030;
 constexpr int kPosizione = 81;
 const QColor kVerdeChiaro(192, 255, 192);

@@ -32,7 +32,6 @@ namespace gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr double kTwipMm = 56.69;
 int Tw(double mm) { return qRound(mm * kTwipMm); }
 // The colours of the bars of 1..48 as the design gives them (RGB).

@@ -37,7 +37,6 @@
 namespace zef {
 
 namespace {
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 const QColor kRosso(255, 0, 0), kGrigio(159, 159, 159), kVerde(0, 255, 0);
 const QColor kVerdeChiaro(192, 255, 192);
 // The window's two heights: without and with the diagnosis grid, which gets what is left below

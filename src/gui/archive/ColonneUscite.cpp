@@ -29,6 +29,7 @@
 #include "gui/archive/ModelloEstrazioni.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
@@ -37,7 +38,6 @@ namespace zef {
 namespace {
 
 constexpr int kPosizione = 55;  // and 56, the top edge
-int Px(int twip) { return (twip + 7) / 15; }
 
 enum class Gruppo { Data, Numeri, Valori, Somme, Piccoli };
 
@@ -105,19 +105,19 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   MSFlexGrid6->setModel(modello_);
   MSFlexGrid6->setSelectionMode(QAbstractItemView::ContiguousSelection);
   MSFlexGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid6->horizontalHeader()->setDefaultSectionSize(Px(1250));
-  MSFlexGrid6->horizontalHeader()->setMinimumHeight(Px(450));
-  MSFlexGrid6->verticalHeader()->setDefaultSectionSize(Px(240));
-  MSFlexGrid6->setColumnWidth(0, Px(1000));
-  MSFlexGrid6->setColumnWidth(1, Px(1600));
-  MSFlexGrid6->setColumnWidth(2, Px(900));
-  MSFlexGrid6->setColumnWidth(3, Px(900));
+  MSFlexGrid6->horizontalHeader()->setDefaultSectionSize(Pixel(1250));
+  MSFlexGrid6->horizontalHeader()->setMinimumHeight(Pixel(450));
+  MSFlexGrid6->verticalHeader()->setDefaultSectionSize(Pixel(240));
+  MSFlexGrid6->setColumnWidth(0, Pixel(1000));
+  MSFlexGrid6->setColumnWidth(1, Pixel(1600));
+  MSFlexGrid6->setColumnWidth(2, Pixel(900));
+  MSFlexGrid6->setColumnWidth(3, Pixel(900));
   // No heading and no numbers cut: a column is at least as wide as its texts.
   const QFontMetrics fm = MSFlexGrid6->fontMetrics();
   MSFlexGrid6->setColumnWidth(
-      1, std::max(Px(1600), fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16));
+      1, std::max(Pixel(1600), fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16));
   MSFlexGrid6->setColumnWidth(
-      0, std::max(Px(1000), fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16));
+      0, std::max(Pixel(1000), fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16));
   for (int c = 0; c < kColonneEditorArchivio; ++c)
     MSFlexGrid6->setColumnWidth(c, std::max(MSFlexGrid6->columnWidth(c),
                                             MSFlexGrid6->horizontalHeader()->sectionSizeHint(c)));
@@ -136,12 +136,13 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("Val."), QStringLiteral("Usciti"),
                                           QStringLiteral("Frequenza"), QStringLiteral("Ritardo"),
                                           QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
-  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Px(240));
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Pixel(240));
   const int larghezze[6] = {400, 560, 810, 610, 620, 510};
   int totale = 0;
   for (int c = 0; c < 6; ++c) {
     // Wide enough for the heading's text as well.
-    const int w = std::max(Px(larghezze[c]), MSFlexGrid1->horizontalHeader()->sectionSizeHint(c));
+    const int w =
+        std::max(Pixel(larghezze[c]), MSFlexGrid1->horizontalHeader()->sectionSizeHint(c));
     MSFlexGrid1->setColumnWidth(c, w);
     totale += w;
   }
@@ -153,7 +154,7 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
 
   FramGrande = new QGroupBox(this);
   FramGrande->setObjectName(QStringLiteral("FramGrande"));
-  FramGrande->setFixedHeight(Px(2400) - 20);
+  FramGrande->setFixedHeight(Pixel(2400) - 20);
   auto* cifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
   auto campo = [&](const QString& nome, int lunghezza) {
     auto* e = new QLineEdit(FramGrande);
@@ -212,7 +213,7 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   l->setColumnStretch(0, 1);
   l->setRowStretch(0, 1);
   // Never smaller than the designed 13900 x 8000 twips, nor than the controls need.
-  setMinimumSize(QSize(Px(13900), Px(8000)).expandedTo(l->minimumSize()));
+  setMinimumSize(QSize(Pixel(13900), Pixel(8000)).expandedTo(l->minimumSize()));
   resize(minimumSize());
   RipristinaPosizione(*this, s_, kPosizione);
 

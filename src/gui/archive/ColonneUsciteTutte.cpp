@@ -14,13 +14,13 @@
 #include "core/state/Stato.h"
 #include "gui/archive/ModelloEstrazioni.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 
 namespace zef {
 
 namespace {
 
 constexpr int kPosizione = 55;  // and 56, shared with the archive editor
-int Px(int twip) { return (twip + 7) / 15; }
 
 }  // namespace
 
@@ -35,12 +35,13 @@ ColonneUsciteTutte::ColonneUsciteTutte(Stato& s, QWidget* parent) : QDialog(pare
   MSFlexGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid6->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFlexGrid6->verticalHeader()->hide();
-  MSFlexGrid6->verticalHeader()->setDefaultSectionSize(Px(240));
-  MSFlexGrid6->horizontalHeader()->setMinimumHeight(Px(450));
+  MSFlexGrid6->verticalHeader()->setDefaultSectionSize(Pixel(240));
+  MSFlexGrid6->horizontalHeader()->setMinimumHeight(Pixel(450));
   const QFontMetrics fm = MSFlexGrid6->fontMetrics();
   const int larghezze[3] = {
-      std::max(Px(1220), fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16),
-      std::max(Px(1800), fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16), Px(1220)};
+      std::max(Pixel(1220), fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16),
+      std::max(Pixel(1800), fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16),
+      Pixel(1220)};
   int totale = 0;
   for (int c = 0; c < 3; ++c) {
     const int w = std::max(larghezze[c], MSFlexGrid6->horizontalHeader()->sectionSizeHint(c));
@@ -58,9 +59,9 @@ ColonneUsciteTutte::ColonneUsciteTutte(Stato& s, QWidget* parent) : QDialog(pare
   l->addWidget(MSFlexGrid6);
   l->addWidget(AggElim, 0, Qt::AlignHCenter);
   // The width follows the grid; the height is at least the designed 7215 twips.
-  setFixedWidth(std::max(Px(5085), totale + 60));
-  setMinimumHeight(Px(7215));
-  resize(width(), Px(7215));
+  setFixedWidth(std::max(Pixel(5085), totale + 60));
+  setMinimumHeight(Pixel(7215));
+  resize(width(), Pixel(7215));
   RipristinaPosizione(*this, s_, kPosizione);
 
   std::vector<EstrazioneEditor> righe;

@@ -45,6 +45,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Suggerimento.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/retailer/Quote.h"
@@ -57,7 +58,6 @@ namespace {
 
 constexpr int kPosizione = 103;
 constexpr std::uint64_t kSemeFisso = 0xC0C1BE8Bu;
-int Px(double twips) { return qRound(twips / 15.0); }
 std::size_t I(int v) { return static_cast<std::size_t>(v); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -179,7 +179,7 @@ void Cruciverba::CreaControlli() {
 
   // --- left: the grid and its size ---
   MsCruc = Tabella(this, QStringLiteral("MsCruc"), 6, 6);
-  MsCruc->setFixedSize(Px(6350) + 6, Px(6350) + 6);
+  MsCruc->setFixedSize(Pixel(6350) + 6, Pixel(6350) + 6);
   MsCruc->installEventFilter(this);
   MsCruc->viewport()->installEventFilter(this);
   connect(MsCruc, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
@@ -588,7 +588,7 @@ void Cruciverba::ImpostaGriglie() {
     FlxGd->item(g, 2)->setText(
         Q(VoceSceltaGaranzia(s_.cruciverba.GaranzieSistemiCruciverba[I(g)])));
     FlxGd->item(g, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FlxGd->setRowHeight(g, Px(300));
+    FlxGd->setRowHeight(g, Pixel(300));
   }
 }
 
@@ -631,7 +631,7 @@ void Cruciverba::DimensionaGriglia() {
   MsCruc->setRowCount(c.RigheCruciverba);
   MsCruc->setColumnCount(c.ColonneCruciverba);
   for (int r = 0; r < c.RigheCruciverba; ++r) {
-    MsCruc->setRowHeight(r, Px(6350.0 / c.RigheCruciverba));
+    MsCruc->setRowHeight(r, Pixel(6350 / c.RigheCruciverba));
     for (int k = 0; k < c.ColonneCruciverba; ++k)
       if (!MsCruc->item(r, k)) {
         auto* it = new QTableWidgetItem;
@@ -640,7 +640,7 @@ void Cruciverba::DimensionaGriglia() {
       }
   }
   for (int k = 0; k < c.ColonneCruciverba; ++k)
-    MsCruc->setColumnWidth(k, Px(6350.0 / c.ColonneCruciverba));
+    MsCruc->setColumnWidth(k, Pixel(6350 / c.ColonneCruciverba));
   for (int r = 0; r < kLatoTabellaCruciverba; ++r)
     for (int k = 0; k < kLatoTabellaCruciverba; ++k)
       if (r >= c.RigheCruciverba || k >= c.ColonneCruciverba) c.CelleCruciverba[I(r)][I(k)] = 0;
@@ -906,7 +906,7 @@ void Cruciverba::ApriSceltaGaranzia() {
   }
   const QRect q = FlxGd->visualRect(FlxGd->model()->index(r, c));
   const QPoint alto = FlxGd->viewport()->mapTo(this, q.topLeft());
-  List3->setGeometry(alto.x(), alto.y(), q.width() + Px(370), Px(1720));
+  List3->setGeometry(alto.x(), alto.y(), q.width() + Pixel(370), Pixel(1720));
   List3->setCurrentRow(s_.cruciverba.GaranzieSistemiCruciverba[I(r)]);
   List3->show();
   List3->raise();

@@ -18,14 +18,13 @@
 #include "core/state/Stato.h"
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/TastiElenco.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
 namespace {
 
-int P(int twip) { return Tw(twip); }
-QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
 
 FormaElencoFile Forma() {
@@ -51,33 +50,33 @@ FormaElencoFile Forma() {
 CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent)
     : FinestraElencoFile(stato, Forma(), parent), stato_(stato) {
   auto* anteprima = new QGroupBox(this);
-  anteprima->setFixedSize(P(6700), P(5340));
+  anteprima->setFixedSize(Pixel(6700), Pixel(5340));
   MsCruc = GrigliaSemplice(anteprima, QStringLiteral("MsCruc"), 0, 0, TrattoGriglia::CelleSottili);
-  MsCruc->move(P(200), P(240));
+  MsCruc->move(Pixel(200), Pixel(240));
   MsCruc->setFocusPolicy(Qt::NoFocus);
   Danneggiato = new QLabel(anteprima);
   Danneggiato->setObjectName(QStringLiteral("Danneggiato"));
   Danneggiato->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
-  Danneggiato->move(P(200), P(5340 - 330));
+  Danneggiato->move(Pixel(200), Pixel(5340 - 330));
   Danneggiato->hide();
 
   auto* dimensioni = new QGroupBox(this);
-  dimensioni->setFixedSize(P(2080), P(900));
+  dimensioni->setFixedSize(Pixel(2080), Pixel(900));
   const char* sfondi[] = {"#ffc0c0", "#ffe0c0"};
   for (int k = 0; k < 2; ++k) {
     auto* l = new QLabel(dimensioni);
     l->setObjectName(QStringLiteral("Label%1").arg(k));
-    l->setGeometry(R(120, k == 0 ? 165 : 495, 1875, 315));
+    l->setGeometry(Twip(120, k == 0 ? 165 : 495, 1875, 315));
     l->setStyleSheet(QStringLiteral("QLabel { background: %1; }").arg(QLatin1String(sfondi[k])));
     Label[static_cast<std::size_t>(k)] = l;
   }
   auto* diagonali = new QGroupBox(this);
-  diagonali->setFixedSize(P(2900), P(900));
+  diagonali->setFixedSize(Pixel(2900), Pixel(900));
   const char* voci[] = {"Diagonali  Principali", "Diagonali  Secondarie"};
   for (int k = 0; k < 2; ++k) {
     auto* c = new QCheckBox(QString::fromUtf8(voci[k]), diagonali);
     c->setObjectName(QStringLiteral("Check1_%1").arg(k));
-    c->setGeometry(R(120, k == 0 ? 160 : 520, 2700, 255));
+    c->setGeometry(Twip(120, k == 0 ? 160 : 520, 2700, 255));
     // The options show the scheme's: a click puts them back.
     connect(c, &QCheckBox::clicked, this, [this] {
       for (std::size_t i = 0; i < Check1.size(); ++i)
@@ -104,7 +103,7 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent)
   pulsanti_->removeWidget(CommGestione);
   pulsanti_->insertWidget(0, CommGestione);
   for (QPushButton* b : {CommGestione, CommApri, ComChiudi}) {
-    b->setMinimumSize(P(1125), P(555));
+    b->setMinimumSize(Pixel(1125), Pixel(555));
     b->setAutoDefault(false);
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -24,6 +24,7 @@
 #include "core/state/Stato.h"
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/printing/slips/ImmaginiCedolina.h"
 #include "gui/systems/ElencoFile.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int kPosizione = 103;
 
-int P(int twip) { return Tw(twip); }
-QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 int Clng(double v) { return static_cast<int>(InteroPari(v)); }
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome) {
@@ -110,12 +109,12 @@ CruciverbaInformazioni::CruciverbaInformazioni(Stato& stato, const DidascalieCru
 }
 
 void CruciverbaInformazioni::Costruisci() {
-  setFixedSize(P(11420), P(8530));
+  setFixedSize(Pixel(11420), Pixel(8530));
   const QFont arial = FontCedolina("Arial", 8.25, false);
 
   Picture1 = new QFrame(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setGeometry(R(0, 0, 11160, 7920));
+  Picture1->setGeometry(Twip(0, 0, 11160, 7920));
   ColoreSfondoCedolina(Picture1, 0xFFFFFF);
 
   for (std::size_t k = 0; k < Label1.size(); ++k) {
@@ -124,40 +123,40 @@ void CruciverbaInformazioni::Costruisci() {
     Label1[k]->setFont(arial);
     Label1[k]->hide();
   }
-  Label1[7]->setGeometry(R(600, 0, 6135, 255));
+  Label1[7]->setGeometry(Twip(600, 0, 6135, 255));
   Label1[7]->show();
 
   MsCruc = Griglia(Picture1, "MsCruc");
-  MsCruc->move(P(480), P(240));
+  MsCruc->move(Pixel(480), Pixel(240));
   MsCruc->setFont(FontCedolina("MS Sans Serif", 8.25, false));
 
   Frame1 = new QGroupBox(Picture1);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(R(7080, 120, 4085, 2500));
+  Frame1->setGeometry(Twip(7080, 120, 4085, 2500));
   Frame1->setFont(FontCedolina("Arial", 9.75, true));
   Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
   MsCasuale = Griglia(Frame1, "MsCasuale");
-  MsCasuale->setGeometry(R(150, 240, 3750, 2160));
+  MsCasuale->setGeometry(Twip(150, 240, 3750, 2160));
   MsCasuale->setFont(FontCedolina("MS Sans Serif", 8.25, false));
 
   FramImmagine = new QFrame(Picture1);
   FramImmagine->setObjectName(QStringLiteral("FramImmagine"));
-  FramImmagine->setGeometry(R(7080, 2630, 4085, 2735));
+  FramImmagine->setGeometry(Twip(7080, 2630, 4085, 2735));
   FramImmagine->setFrameShape(QFrame::Box);
 
   Frame2 = new QFrame(Picture1);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  Frame2->setGeometry(R(600, 5350, 10565, 2535));
+  Frame2->setGeometry(Twip(600, 5350, 10565, 2535));
   for (const Campo& c : kCampi) {
     QLabel* l = Label1[static_cast<std::size_t>(c.indice)];
     l->setParent(Frame2);
     l->setText(QString::fromUtf8(c.testo));
     if (c.w > 0) {
       // A caption wider than its design box grows to the left, where its box is aligned.
-      const int largo = std::max(P(c.w), l->sizeHint().width());
-      l->setGeometry(P(c.x + c.w) - largo, P(c.y), largo, P(c.h));
+      const int largo = std::max(Pixel(c.w), l->sizeHint().width());
+      l->setGeometry(Pixel(c.x + c.w) - largo, Pixel(c.y), largo, Pixel(c.h));
     } else {
-      l->move(P(c.x), P(c.y));
+      l->move(Pixel(c.x), Pixel(c.y));
       l->adjustSize();
     }
     if (c.destra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -168,7 +167,7 @@ void CruciverbaInformazioni::Costruisci() {
     l->setParent(Frame2);
     l->setFont(f);
     l->setText(QString::fromUtf8(testo));
-    l->move(P(x), P(y));
+    l->move(Pixel(x), Pixel(y));
     l->adjustSize();
     l->show();
     return l;
@@ -176,7 +175,7 @@ void CruciverbaInformazioni::Costruisci() {
   etichetta(2, 3300, 750, FontCedolina("Arial", 12, true), "SuperStar in Gioco")->hide();
   ColoreTestoCedolina(Label1[2], 0x0000FF);
   Label1[8]->setParent(Frame2);
-  Label1[8]->setGeometry(R(4000, 1450, 3015, 1050));
+  Label1[8]->setGeometry(Twip(4000, 1450, 3015, 1050));
   Label1[8]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1[8]->show();
   etichetta(19, 7705, 960, FontCedolina("Times New Roman", 15.75, false), "LireEuro");
@@ -186,37 +185,37 @@ void CruciverbaInformazioni::Costruisci() {
   etichetta(22, 7250, 1900, FontCedolina("Times New Roman", 27.75, true), "Lire:Euro:");
   Line1 = new QFrame(Frame2);
   Line1->setObjectName(QStringLiteral("Line1"));
-  Line1->setGeometry(P(7750), P(1600), P(9240 - 7750), 2);
+  Line1->setGeometry(Pixel(7750), Pixel(1600), Pixel(9240 - 7750), 2);
   Line1->setAutoFillBackground(true);
 
   immagini =
       new ImmaginiCedolina(stato_, this, FramImmagine, {2700, 2700, 3900}, 4085 / 2, 120, 20);
   immagini->TexScritta->setParent(Frame2);
-  immagini->TexScritta->setGeometry(R(2520, 240, 4095, 510));
+  immagini->TexScritta->setGeometry(Twip(2520, 240, 4095, 510));
   immagini->TexScritta->setFont(FontCedolina("Arial", 18, true));
   // In the row of "Cambia Colori", a little higher than designed: at 5280 the chooser covered
   // the "Sistemi:" line of the frame below.
-  immagini->CombFoto->setGeometry(P(7240), P(5180), P(675), 22);
+  immagini->CombFoto->setGeometry(Pixel(7240), Pixel(5180), Pixel(675), 22);
   immagini->CombFoto->setFont(FontCedolina("MS Sans Serif", 8.25, true));
-  immagini->List3->setGeometry(P(7920), P(5180), P(1575), 22);
+  immagini->List3->setGeometry(Pixel(7920), Pixel(5180), Pixel(1575), 22);
   immagini->List3->setFont(FontCedolina("MS Sans Serif", 9.75, false));
   connect(immagini, &ImmaginiCedolina::CategoriaRilasciata, this,
           &CruciverbaInformazioni::CambiaCategoriaFoto);
 
   Image1 = new QLabel(Frame2);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(R(9420, 2140, 1170, 315));
+  Image1->setGeometry(Twip(9420, 2140, 1170, 315));
   ImageHelp = new QLabel(QStringLiteral("?"), Frame2);
   ImageHelp->setObjectName(QStringLiteral("ImageHelp"));
   ImageHelp->setToolTip(QStringLiteral(" Help "));
   ImageHelp->setAlignment(Qt::AlignCenter);
   ImageHelp->setFrameShape(QFrame::Box);
-  ImageHelp->setGeometry(R(10200, 1680, 315, 315));
+  ImageHelp->setGeometry(Twip(10200, 1680, 315, 315));
   ImageHelp->installEventFilter(this);
 
   ComStampa = new QPushButton(QStringLiteral("  Anteprima Stampa  "), this);
   ComStampa->setObjectName(QStringLiteral("ComStampa"));
-  ComStampa->setGeometry(R(10215, 5470, 900, 615));
+  ComStampa->setGeometry(Twip(10215, 5470, 900, 615));
   ComStampa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   ComStampa->setText({});
   ComStampa->setToolTip(QStringLiteral("  Anteprima Stampa  "));
@@ -231,14 +230,14 @@ void CruciverbaInformazioni::Costruisci() {
     connect(b, &QPushButton::clicked, this, [this, k] { ComChiudi_Click(k); });
     ComChiudi[static_cast<std::size_t>(k)] = b;
   }
-  ComChiudi[0]->setGeometry(R(10320, 6240, 800, 375));
-  ComChiudi[1]->setGeometry(R(10320, 6600, 795, 360));
-  ComChiudi[3]->setGeometry(R(9720, 5200, 1395, 240));
+  ComChiudi[0]->setGeometry(Twip(10320, 6240, 800, 375));
+  ComChiudi[1]->setGeometry(Twip(10320, 6600, 795, 360));
+  ComChiudi[3]->setGeometry(Twip(9720, 5200, 1395, 240));
   ComChiudi[3]->setFont(FontCedolina("Arial", 8.25, false));
 
   Frame7 = new QGroupBox(QStringLiteral("Nuovi Colori:"), this);
   Frame7->setObjectName(QStringLiteral("Frame7"));
-  Frame7->setGeometry(R(8040, 2040, 3315, 3180));
+  Frame7->setGeometry(Twip(8040, 2040, 3315, 3180));
   ColoreSfondoCedolina(Frame7, 0xFFFFFF);
   const char* bersagli[] = {
       "Numeri:",   "Casella Numeri", "Numeri:",      "Casella Numeri:", "Scritta Personale:",
@@ -247,20 +246,20 @@ void CruciverbaInformazioni::Costruisci() {
   for (int k = 0; k < 11; ++k) {
     auto* o = new QRadioButton(QString::fromUtf8(bersagli[k]), Frame7);
     o->setObjectName(QStringLiteral("OptColora%1").arg(k));
-    o->setGeometry(R(120, 240 + 240 * k, k >= 1 && k <= 4 ? 1575 : 1455, 255));
+    o->setGeometry(Twip(120, 240 + 240 * k, k >= 1 && k <= 4 ? 1575 : 1455, 255));
     o->setFont(arial);
     connect(o, &QRadioButton::clicked, this, [this, k] { BersaglioColore = k; });
     OptColora[static_cast<std::size_t>(k)] = o;
   }
   BersaglioColore = 100;  // building the palette applies nothing
   MSFlexColore = TavolozzaColori(Frame7);
-  MSFlexColore->setGeometry(R(1755, 120, 1515, 2750));
+  MSFlexColore->setGeometry(Twip(1755, 120, 1515, 2750));
   connect(MSFlexColore, &QTableWidget::cellClicked, this, &CruciverbaInformazioni::ApplicaColore);
   connect(MSFlexColore, &QTableWidget::currentCellChanged, this,
           &CruciverbaInformazioni::ApplicaColore);
   BersaglioColore = 0;
   ComChiudi[2]->setParent(Frame7);
-  ComChiudi[2]->setGeometry(R(120, 2880, 735, 270));
+  ComChiudi[2]->setGeometry(Twip(120, 2880, 735, 270));
   Frame7->hide();
 }
 

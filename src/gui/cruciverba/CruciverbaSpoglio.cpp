@@ -28,6 +28,7 @@
 #include "gui/analysis/FiltroSpoglio.h"
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -35,8 +36,6 @@ namespace zef::gui {
 
 namespace {
 
-int P(int twip) { return Tw(twip); }
-QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 int Clng(double v) { return static_cast<int>(InteroPari(v)); }
 QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
@@ -80,12 +79,12 @@ CruciverbaSpoglio::CruciverbaSpoglio(Stato& stato, QWidget* parent)
 }
 
 void CruciverbaSpoglio::Costruisci() {
-  resize(P(11650), P(8630));
-  setMinimumSize(P(11650), P(8630));
-  setMaximumWidth(P(11650));
+  resize(Pixel(11650), Pixel(8630));
+  setMinimumSize(Pixel(11650), Pixel(8630));
+  setMaximumWidth(Pixel(11650));
 
   MSFSpoglio = Griglia(this, "MSFSpoglio", 5, 10);
-  MSFSpoglio->setGeometry(R(50, 50, 4660, 3520));
+  MSFSpoglio->setGeometry(Twip(50, 50, 4660, 3520));
   MSFSpoglio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSFSpoglio->setSelectionMode(QAbstractItemView::NoSelection);
   for (int c = 0; c < 10; ++c) MSFSpoglio->setColumnWidth(c, Clng(MSFSpoglio->width() / 10.0) - 1);
@@ -99,14 +98,14 @@ void CruciverbaSpoglio::Costruisci() {
   MSFSpoglio->setCurrentCell(0, 0);
 
   MsCruc = Griglia(this, "MsCruc", 0, 0);
-  MsCruc->move(P(4800), P(50));
+  MsCruc->move(Pixel(4800), Pixel(50));
   MsCruc->setSelectionMode(QAbstractItemView::NoSelection);
   MsCruc->setFocusPolicy(Qt::NoFocus);
   MsCruc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   FramSpoglio = new QFrame(this);
   FramSpoglio->setObjectName(QStringLiteral("FramSpoglio"));
-  FramSpoglio->setGeometry(R(0, 3600, 3495, 1980));
+  FramSpoglio->setGeometry(Twip(0, 3600, 3495, 1980));
   FramSpoglio->setFrameShape(QFrame::Box);
   const struct {
     int indice, x, y, w, h;
@@ -122,7 +121,7 @@ void CruciverbaSpoglio::Costruisci() {
   for (const auto& p : pulsanti) {
     auto* b = new QPushButton(FramSpoglio);
     b->setObjectName(QStringLiteral("SpoglioVai%1").arg(p.indice));
-    b->setGeometry(R(p.x, p.y, p.w, p.h));
+    b->setGeometry(Twip(p.x, p.y, p.w, p.h));
     if (p.icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(p.icona));
     if (*p.suggerimento) b->setToolTip(QString::fromUtf8(p.suggerimento));
     if (p.indice == 3) b->setAccessibleName(QStringLiteral("Chiudi"));  // no tooltip: it closes
@@ -145,43 +144,43 @@ void CruciverbaSpoglio::Costruisci() {
                                       .avvia = [this] { SpoglioVai_Click(1); }});
   HScroll2 = new QScrollBar(Qt::Horizontal, FramSpoglio);
   HScroll2->setObjectName(QStringLiteral("HScroll2"));
-  HScroll2->setGeometry(R(2120, 360, 695, 200));
+  HScroll2->setGeometry(Twip(2120, 360, 695, 200));
   HScroll2->setRange(1, 6);
   Label3 = new QLabel(FramSpoglio);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setGeometry(R(2250, 140, 455, 225));
+  Label3->setGeometry(Twip(2250, 140, 455, 225));
   connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
     stato_.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(v);
     Label3->setText(Str(v));
   });
   Label1 = new QLabel(QStringLiteral("Rallenta Spoglio:"), FramSpoglio);
-  Label1->move(P(60), P(1680));
+  Label1->move(Pixel(60), Pixel(1680));
   Label1->adjustSize();
   HScroll1 = new QScrollBar(Qt::Horizontal, FramSpoglio);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
-  HScroll1->setGeometry(R(1080, 1320, 1215, 255));
+  HScroll1->setGeometry(Twip(1080, 1320, 1215, 255));
   HScroll1->setRange(0, 9999);
   HScroll1->setSingleStep(10);
   HScroll1->setPageStep(10);
   labe = new QLabel(FramSpoglio);
   labe->setObjectName(QStringLiteral("labe"));
-  labe->setGeometry(P(60) + Label1->width() + 6, P(1605), P(855), P(315));
+  labe->setGeometry(Pixel(60) + Label1->width() + 6, Pixel(1605), Pixel(855), Pixel(315));
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
     stato_.spoglio.PausaSpoglioCruciverba = v / 10000.0;
     labe->setText(TestoPausa(v));
   });
 
   MSPunti = Griglia(this, "MSPunti", 7, 2);
-  MSPunti->setGeometry(R(3510, 3600, 1245, 3315));
+  MSPunti->setGeometry(Twip(3510, 3600, 1245, 3315));
   MSPunti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSPunti->setSelectionMode(QAbstractItemView::NoSelection);
   MSPunti->setTextElideMode(Qt::ElideNone);
   const int classe =
-      std::max(P(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
+      std::max(Pixel(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
   MSPunti->setColumnWidth(0, classe);
-  MSPunti->setColumnWidth(1, P(1245) - classe - 4);
+  MSPunti->setColumnWidth(1, Pixel(1245) - classe - 4);
   for (int r = 0; r < 7; ++r) {
-    MSPunti->setRowHeight(r, P(430));
+    MSPunti->setRowHeight(r, Pixel(430));
     for (int c = 0; c < 2; ++c) {
       QTableWidgetItem* i = Cella(MSPunti, r, c);
       i->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -195,7 +194,7 @@ void CruciverbaSpoglio::Costruisci() {
                                  .colonne = 7,
                                  .testata = true,
                                  .selezione = QAbstractItemView::SingleSelection});
-  MSFPunT->move(0, P(5640));
+  MSFPunT->move(0, Pixel(5640));
   MSFPunT->setSelectionBehavior(QAbstractItemView::SelectItems);
   MSFPunT->setHorizontalHeaderLabels({QStringLiteral("Punti 2"), QStringLiteral("Punti 3"),
                                       QStringLiteral("Punti 4"), QStringLiteral("Punti 5"),
@@ -204,9 +203,9 @@ void CruciverbaSpoglio::Costruisci() {
   // The heads stay readable whatever the font: a column is never narrower than its head.
   for (int c = 0; c < 7; ++c)
     MSFPunT->setColumnWidth(
-        c, std::max(P(c == 3 ? 660 : 630), MSFPunT->fontMetrics().horizontalAdvance(
-                                               MSFPunT->horizontalHeaderItem(c)->text()) +
-                                               10));
+        c, std::max(Pixel(c == 3 ? 660 : 630), MSFPunT->fontMetrics().horizontalAdvance(
+                                                   MSFPunT->horizontalHeaderItem(c)->text()) +
+                                                   10));
   connect(MSFPunT, &QTableWidget::itemSelectionChanged, this,
           &CruciverbaSpoglio::MSFPunT_SelChange);
   MSFPunT->installEventFilter(this);
@@ -222,17 +221,17 @@ void CruciverbaSpoglio::Costruisci() {
   MSFPunT->resize(larghezzaTabella, MSFPunT->height());
 
   const QFont courier(FontSostitutivo("Courier New"), 9);
-  const int xTesti = std::max(P(3480), larghezzaTabella + 6);
+  const int xTesti = std::max(Pixel(3480), larghezzaTabella + 6);
   for (int k = 0; k < 3; ++k) {
     auto* l = new QLabel(this);
     l->setObjectName(QStringLiteral("Label2_%1").arg(k));
-    l->move(xTesti, P(7005 + 300 * k));
+    l->move(xTesti, Pixel(7005 + 300 * k));
     l->setFont(courier);
     Label2[static_cast<std::size_t>(k)] = l;
   }
-  const int larghezza =
-      std::max(P(11650), xTesti + QFontMetrics(courier).horizontalAdvance(QString(70, u'0')) + 8);
-  const int altezza = P(8630) + MSFPunT->y() - P(5640);
+  const int larghezza = std::max(
+      Pixel(11650), xTesti + QFontMetrics(courier).horizontalAdvance(QString(70, u'0')) + 8);
+  const int altezza = Pixel(8630) + MSFPunT->y() - Pixel(5640);
   setMinimumSize(larghezza, altezza);
   setMaximumWidth(larghezza);
   resize(larghezza, altezza);
@@ -250,7 +249,7 @@ void CruciverbaSpoglio::Costruisci() {
 void CruciverbaSpoglio::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   // The results grow with the window.
-  MSFPunT->resize(MSFPunT->width(), std::max(40, height() - MSFPunT->y() - P(210)));
+  MSFPunT->resize(MSFPunT->width(), std::max(40, height() - MSFPunT->y() - Pixel(210)));
 }
 
 void CruciverbaSpoglio::DisegnaSchemaSpoglio() {
@@ -260,7 +259,7 @@ void CruciverbaSpoglio::DisegnaSchemaSpoglio() {
   // The pictures of the hit classes, in a row below the preview.
   const int sotto = MsCruc->y() + MsCruc->height() + 4;
   for (int k = 0; k < 7; ++k)
-    Image1[static_cast<std::size_t>(k)]->setGeometry(P(4800) + 34 * k, sotto, 30, 22);
+    Image1[static_cast<std::size_t>(k)]->setGeometry(Pixel(4800) + 34 * k, sotto, 30, 22);
 }
 
 void CruciverbaSpoglio::ColoraNumero(int n) {

@@ -5,6 +5,7 @@
 
 #include "core/base/Numeri.h"
 #include "core/state/StatoCruciverba.h"
+#include "gui/platform/Twip.h"
 
 namespace zef::gui {
 
@@ -25,9 +26,9 @@ void DimensionaGrigliaSchema(QTableWidget* g, int giu, int lato, int altezza, in
   g->setColumnCount(lato);
   const int alto = static_cast<int>(InteroPari(static_cast<double>(altezza) / giu));
   const int largo = static_cast<int>(InteroPari(static_cast<double>(larghezza) / lato));
-  for (int a = 0; a < giu; ++a) g->setRowHeight(a, Tw(alto));
-  for (int b = 0; b < lato; ++b) g->setColumnWidth(b, Tw(largo));
-  g->resize(Tw(lato * largo + 70), Tw(giu * alto + 70));
+  for (int a = 0; a < giu; ++a) g->setRowHeight(a, Pixel(alto));
+  for (int b = 0; b < lato; ++b) g->setColumnWidth(b, Pixel(largo));
+  g->resize(Pixel(lato * largo + 70), Pixel(giu * alto + 70));
 }
 
 void MostraCelleSchema(QTableWidget* g, const StatoCruciverba& c, int numeriGioco,

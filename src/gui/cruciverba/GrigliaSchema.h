@@ -11,9 +11,6 @@ struct StatoCruciverba;
 
 namespace zef::gui {
 
-// Twips of the layout in pixels.
-inline int Tw(int twip) { return twip / 15; }
-
 // The item of a cell, made (centred) when missing.
 QTableWidgetItem* CellaGriglia(QTableWidget* g, int r, int c);
 

@@ -23,7 +23,6 @@ namespace zef::gui {
 
 namespace {
 
-QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr int kPosizione = 31;
 constexpr int kCodiceFinestra = 19;
 

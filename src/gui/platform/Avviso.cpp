@@ -12,22 +12,17 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "gui/platform/Twip.h"
+
 namespace zef::gui {
 
 namespace {
 
-constexpr int TwipPerPixel = 15;
 // A fixed dialog border adds 3 pixels a side: the outer width is the client width plus this.
 constexpr int BordoTwip = 90;
 constexpr int AltezzaClienteTwip = 2385;
 constexpr int LarghezzaDesignTwip = 4710 + BordoTwip;
 constexpr int LarghezzaPulsanteTwip = 1015;
-
-int Px(double twip) { return qRound(twip / TwipPerPixel); }
-
-QRect RettangoloTwip(double sinistra, double alto, double larghezza, double altezza) {
-  return QRect(Px(sinistra), Px(alto), Px(larghezza), Px(altezza));
-}
 
 // "MS Sans Serif" of the design.
 QFont Carattere(double punti) {
@@ -223,7 +218,7 @@ Avviso::Avviso(QWidget* proprietario)
   pal.setColor(QPalette::Window, QColor(103, 156, 134));
   setPalette(pal);
   setAutoFillBackground(true);
-  setFixedSize(Px(LarghezzaDesignTwip - BordoTwip), Px(AltezzaClienteTwip));
+  setFixedSize(Pixel(LarghezzaDesignTwip - BordoTwip), Pixel(AltezzaClienteTwip));
 
   const QFont testo = Carattere(9.75);
   for (int i = 0; i < 4; ++i) {
@@ -236,15 +231,15 @@ Avviso::Avviso(QWidget* proprietario)
     lp.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(lp);
     l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setGeometry(RettangoloTwip(120, 360 * i, 0, 240));
+    l->setGeometry(Twip(120, 360 * i, 0, 240));
     LabAvviso1[i] = l;
   }
 
-  const std::array<double, 3> sinistre{720, 1920, 3120};
+  const std::array<int, 3> sinistre{720, 1920, 3120};
   for (int i = 0; i < 3; ++i) {
     QPushButton* b = new QPushButton(this);
     b->setObjectName(QStringLiteral("CommAvv_%1").arg(i + 1));
-    b->setGeometry(RettangoloTwip(sinistre[i], 1650, LarghezzaPulsanteTwip, 395));
+    b->setGeometry(Twip(sinistre[i], 1650, LarghezzaPulsanteTwip, 395));
     b->setAutoDefault(true);  // Enter presses the button that has the focus
     b->hide();
     connect(b, &QPushButton::clicked, this, [this, i] { CommAvv_Click(i + 1); });
@@ -259,7 +254,7 @@ Avviso::Avviso(QWidget* proprietario)
     QLabel* im = new QLabel(this);
     im->setObjectName(QStringLiteral("ImagAvv_%1").arg(i));
     im->setPixmap(immagini[i]);
-    im->setGeometry(RettangoloTwip(120, 1300, 480, 480));
+    im->setGeometry(Twip(120, 1300, 480, 480));
     im->hide();
     ImagAvv[i] = im;
   }
@@ -270,7 +265,7 @@ Avviso::Avviso(QWidget* proprietario)
   QPalette cp = CheckAvv->palette();
   cp.setColor(QPalette::WindowText, QColor(255, 255, 0));
   CheckAvv->setPalette(cp);
-  QRect rc = RettangoloTwip(680, 2040, 3375, 255);
+  QRect rc = Twip(680, 2040, 3375, 255);
   // The design box clips the caption in this font; let it grow to the right if it must.
   rc.setWidth(std::max(rc.width(), CheckAvv->sizeHint().width()));
   CheckAvv->setGeometry(rc);
@@ -297,13 +292,13 @@ int Avviso::LarghezzaFinestra(const std::array<int, 4>& larghezzeRighe) {
 int Avviso::LarghezzaRiga(int i) const {
   if (i < 0 || i >= 4) return 0;
   const QLabel* l = LabAvviso1[i];
-  return QFontMetrics(l->font()).horizontalAdvance(l->text()) * TwipPerPixel;
+  return QFontMetrics(l->font()).horizontalAdvance(l->text()) * kTwipPerPixel;
 }
 
 void Avviso::PosizionaRiga(int i) {
   const int w = LarghezzaRiga(i);
   QLabel* l = LabAvviso1[i];
-  l->setGeometry(Px((larghezzaTwip_ - w) / 2.0), Px(360 * i), Px(w), Px(240));
+  l->setGeometry(Pixel((larghezzaTwip_ - w) / 2), Pixel(360 * i), Pixel(w), Pixel(240));
 }
 
 int Avviso::MostraModale() {
@@ -335,7 +330,7 @@ void Avviso::Form_Activate() {
   for (int i = 0; i < 4; ++i) larghezze[i] = LarghezzaRiga(i);
   larghezzaTwip_ = LarghezzaFinestra(larghezze);
   // Only the width changes: a resize keeps the left edge where it is.
-  setFixedSize(Px(larghezzaTwip_ - BordoTwip), Px(AltezzaClienteTwip));
+  setFixedSize(Pixel(larghezzaTwip_ - BordoTwip), Pixel(AltezzaClienteTwip));
   for (int i = 0; i < 4; ++i) PosizionaRiga(i);
 
   CommAvv[0]->setText(QStringLiteral("Sì"));
@@ -348,11 +343,11 @@ void Avviso::Form_Activate() {
     CodiceAvviso = 113;
     setWindowTitle(QStringLiteral("Ridotto manomesso:"));
   }
-  auto sposta = [this](int indice, double sinistra) {
+  auto sposta = [this](int indice, int sinistra) {
     QPushButton* b = CommAvv[indice - 1];
-    b->move(Px(sinistra), b->y());
+    b->move(Pixel(sinistra), b->y());
   };
-  const double centro = larghezzaTwip_ / 2.0 - LarghezzaPulsanteTwip / 2.0;
+  const int centro = larghezzaTwip_ / 2 - LarghezzaPulsanteTwip / 2;
   switch (m.pulsanti) {
     case 2:
       sposta(1, 580);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/platform/Twip.h"  // Pixel, for the windows that place controls through this header
+
 class QObject;
 class QWidget;
 
@@ -30,8 +32,5 @@ QPoint CentroInPixel(int larghezzaTwips, int altezzaTwips);
 void CursoreSuControllo(QWidget* controllo);
 // Puts the mouse pointer on the forecast window's develop button, when it is on the screen.
 void CursoreSuSviluppa();
-
-inline constexpr int kTwipPerPixel = 15;
-inline int Pixel(int twips) { return twips / kTwipPerPixel; }
 
 }  // namespace zef

@@ -30,6 +30,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/reduced/TabelloneNumeri.h"
 #include "gui/systems/ElencoFile.h"
@@ -43,8 +44,6 @@ constexpr int kPosizione = 39;  // 40 holds the top edge
 // The 16-colour palette the board and the list use.
 const QColor kNero(0, 0, 0), kRossoChiaro(255, 0, 0), kGiallo(255, 255, 0), kVerdeChiaro(0, 255, 0),
     kBianco(255, 255, 255);
-
-int Tw(int twip) { return twip / 15; }
 
 int ValoreCella(const QTableWidget* t, int r, int c) {
   const QTableWidgetItem* i = t->item(r, c);
@@ -93,8 +92,8 @@ GestRidotti::GestRidotti(FinestraPrincipale& principale)
                     {},
                     QStringLiteral("Ortogonale")});
   MSFGestioneS->setMinimumHeight(260);
-  MSFGestioneS->horizontalHeader()->setFixedHeight(Tw(400));
-  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Tw(320));
+  MSFGestioneS->horizontalHeader()->setFixedHeight(Pixel(400));
+  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Pixel(320));
   MSFGestioneS->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSFGestioneS->horizontalHeader()->setSectionsClickable(true);
   ll->addWidget(MSFGestioneS);
@@ -176,7 +175,7 @@ GestRidotti::GestRidotti(FinestraPrincipale& principale)
   CommApri[1]->setToolTip(QStringLiteral("  Imposta Per Stampa  "));
   destra->addStretch();
   radice->addLayout(destra, 1, 1);
-  resize(Tw(12855), Tw(8130));
+  resize(Pixel(12855), Pixel(8130));
 
   connect(commComputer, &QPushButton::clicked, this, [this] { PronosticoCasuale(); });
   connect(CommCancButton, &QPushButton::clicked, this, [this] { CommCanc_Click(); });

@@ -19,6 +19,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/TastiElenco.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
@@ -28,8 +29,6 @@ namespace {
 constexpr int kPosizione = 95;  // 96 holds the top edge
 constexpr int kRighe = 500;
 const QColor kDispari(255, 224, 192), kPari(255, 192, 192), kCiano(0, 255, 255);
-
-int Tw(int twip) { return twip / 15; }
 
 }  // namespace
 
@@ -48,10 +47,10 @@ GestRidottiP::GestRidottiP(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
        QStringLiteral("Fisse"), QStringLiteral("Colonne"), QString()});
   MSFGestioneS->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   const int totale = LarghezzeColonne(MSFGestioneS, {950, 950, 850, 950, 1570});
-  MSFGestioneS->horizontalHeader()->setFixedHeight(Tw(400));
-  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Tw(350));
+  MSFGestioneS->horizontalHeader()->setFixedHeight(Pixel(400));
+  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Pixel(350));
   MSFGestioneS->setMinimumWidth(totale + 24);
-  MSFGestioneS->setMinimumHeight(Tw(350) * 10 + Tw(400));
+  MSFGestioneS->setMinimumHeight(Pixel(350) * 10 + Pixel(400));
   MSFGestioneS->installEventFilter(this);
   lf->addWidget(MSFGestioneS);
   Text1 = new QLineEdit(frame);

@@ -23,6 +23,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/platform/Twip.h"
 #include "gui/reduced/TabelloneNumeri.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneRidotto.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int kPosizione = 71;  // 72 holds the top edge
 const QColor kRosso(255, 0, 0), kVerde(0, 255, 0), kCiano(0, 255, 255);
-
-int Tw(int twip) { return twip / 15; }
 
 QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
@@ -63,10 +62,10 @@ Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
   MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   MSFlexGrid1->setColumnWidth(0, 48);
   MSFlexGrid1->setColumnWidth(
-      1,
-      std::max(Tw(2300), QFontMetrics(MSFlexGrid1->font())
-                                 .horizontalAdvance(QStringLiteral("  12  20  33  44  45  48  ")) +
-                             12));
+      1, std::max(Pixel(2300),
+                  QFontMetrics(MSFlexGrid1->font())
+                          .horizontalAdvance(QStringLiteral("  12  20  33  44  45  48  ")) +
+                      12));
   MSFlexGrid1->setMinimumWidth(MSFlexGrid1->columnWidth(0) + MSFlexGrid1->columnWidth(1) + 24);
   MSFlexGrid1->setMinimumHeight(220);
   sinistra->addWidget(MSFlexGrid1, 1);
@@ -160,8 +159,8 @@ Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
   FramCV[0]->setEnabled(false);
   TastiColViveo[8]->setEnabled(false);
   TastiColViveo[9]->setEnabled(false);
-  resize(std::max(Tw(8625), corpo->sizeHint().width() + 16),
-         std::max(Tw(6705), corpo->sizeHint().height() + 36));
+  resize(std::max(Pixel(8625), corpo->sizeHint().width() + 16),
+         std::max(Pixel(6705), corpo->sizeHint().height() + 36));
   RipristinaPosizione(*this, s_, kPosizione);
   NuovoRidottoPersonale();
   // Right after opening the header row is empty.

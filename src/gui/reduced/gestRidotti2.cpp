@@ -40,6 +40,7 @@
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/ImSuperStar.h"
@@ -56,8 +57,6 @@ const QColor kRossoChiaro(255, 0, 0), kGiallo(255, 255, 0), kCianoChiaro(0, 255,
     kCosto(192, 255, 192);
 constexpr int kFiltri[5] = {0, 5, 4, 3, 2};
 const char* const kNomiFiltri[5] = {"Tutti", "Cinque", "Quattro", "Tre", "Due"};
-
-int Tw(int twip) { return twip / 15; }
 
 QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
@@ -102,8 +101,8 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
                     {},
                     {},
                     QStringLiteral("R6N10F0G36V01     30  ")});
-  MSFGestioneS->horizontalHeader()->setFixedHeight(Tw(400));
-  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Tw(320));
+  MSFGestioneS->horizontalHeader()->setFixedHeight(Pixel(400));
+  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Pixel(320));
   MSFGestioneS->setMinimumHeight(360);
   MSFGestioneS->installEventFilter(this);
   MSFGestioneS->viewport()->installEventFilter(this);
@@ -298,7 +297,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   MSFGestioneS->setMinimumWidth(elenco);
   const QSize pieno = sizeHint();
   MSFGestioneS->setMinimumWidth(360);
-  resize(std::max(Tw(12045), pieno.width()), std::max(Tw(9015) - 40, pieno.height()));
+  resize(std::max(Pixel(12045), pieno.width()), std::max(Pixel(9015) - 40, pieno.height()));
   TieniNelloSchermo(*this);
 }
 

@@ -19,6 +19,7 @@
 #include "core/state/Stato.h"
 #include "gui/platform/DataBreve.h"
 #include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
 #include "gui/systems/ElencoFile.h"
@@ -169,8 +170,8 @@ void DatiClienti::ImpostaGriglia(QTableWidget* g) {
   f.setBold(true);
   g->horizontalHeader()->setFont(f);
   static const int kLarghezze[] = {350, 2000, 1200, 1670, 4900};
-  for (int c = 0; c < kColonne; ++c) g->setColumnWidth(c, kLarghezze[c] / 15);
-  g->verticalHeader()->setDefaultSectionSize(300 / 15);
+  for (int c = 0; c < kColonne; ++c) g->setColumnWidth(c, Pixel(kLarghezze[c]));
+  g->verticalHeader()->setDefaultSectionSize(Pixel(300));
   g->setSelectionBehavior(QAbstractItemView::SelectItems);
   // The current cell in light cyan.
   g->setStyleSheet(

@@ -16,6 +16,7 @@
 #include "core/state/Stato.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 
 namespace zef::gui {
 
@@ -66,7 +67,7 @@ Quote::Quote(Stato& s, QWidget* parent, std::int64_t colonne) : QDialog(parent),
   auto* v = new QVBoxLayout(this);
   v->addWidget(cornice);
   v->addLayout(pulsanti);
-  setMinimumWidth(5235 / 15);
+  setMinimumWidth(Pixel(5235));
 
   RipristinaPosizione(*this, s_, kPosizione);
   std::string costo;

@@ -19,6 +19,7 @@
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScritturaXlsx.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/preview/StampanteComandi.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
@@ -28,7 +29,6 @@ namespace zef::gui {
 namespace {
 
 constexpr int kPosizione = 81;  // and 82, shared by the statistics windows
-int Px(int twip) { return (twip + 7) / 15; }
 
 // A cell as a sort key: the label columns by their numbers in turn ("05,12,30"), the others as
 // one number with the decimal comma.
@@ -69,7 +69,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
                                               .testata = true,
                                               .selezione = QAbstractItemView::SingleSelection});
   MSFrequenza->setHorizontalHeaderLabels(intestazioni);
-  MSFrequenza->verticalHeader()->setDefaultSectionSize(std::max(Px(altezzaRigaTwips), 18));
+  MSFrequenza->verticalHeader()->setDefaultSectionSize(std::max(Pixel(altezzaRigaTwips), 18));
   MSFrequenza->horizontalHeader()->setSectionsClickable(true);
   MSFrequenza->horizontalHeader()->setSortIndicatorShown(false);
   MSFrequenza->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -109,7 +109,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
     b->setToolTip(suggerimenti[i]);
     b->setIcon(style()->standardIcon(figure[i]));
     b->setIconSize(QSize(24, 24));
-    b->setFixedSize(Px(615), Px(615));
+    b->setFixedSize(Pixel(615), Pixel(615));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, i] { ComandiF_Click(i); });
     ComandiF[static_cast<std::size_t>(i)] = b;
@@ -175,8 +175,9 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
   // The designed widths, widened where a head or the longest cell would not fit: measuring every
   // cell of a large grid was half of its first paint.
   for (int c = 0; c < MSFrequenza->columnCount(); ++c) {
-    const int progetto =
-        c < static_cast<int>(larghezze_.size()) ? Px(larghezze_[static_cast<std::size_t>(c)]) : 60;
+    const int progetto = c < static_cast<int>(larghezze_.size())
+                             ? Pixel(larghezze_[static_cast<std::size_t>(c)])
+                             : 60;
     int contenuto = MSFrequenza->horizontalHeader()->sectionSizeHint(c);
     for (int r : piuLunga[static_cast<std::size_t>(c)])
       if (r >= 0)

@@ -17,6 +17,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
@@ -25,7 +26,6 @@ namespace zef::gui {
 namespace {
 
 constexpr int kPosizione = 27;  // and 28
-int Px(int twip) { return (twip + 7) / 15; }
 
 QTableWidgetItem* Cella(QTableWidget* g, int r, int c) {
   QTableWidgetItem* it = g->item(r, c);
@@ -110,7 +110,7 @@ NumeriSpia::NumeriSpia(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   QStringList teste{QString()};
   for (int k = 1; k <= 10; ++k) teste << QStringLiteral(" %1").arg(k);
   MSFlexNP->setHorizontalHeaderLabels(teste);
-  for (int c = 0; c < 11; ++c) MSFlexNP->setColumnWidth(c, Px(700));
+  for (int c = 0; c < 11; ++c) MSFlexNP->setColumnWidth(c, Pixel(700));
   MSFlexNP->verticalHeader()->setDefaultSectionSize(18);
 
   auto* sinistra = new QVBoxLayout;
@@ -130,8 +130,8 @@ NumeriSpia::NumeriSpia(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   auto* l = new QHBoxLayout(this);
   l->addLayout(sinistra);
   l->addWidget(MSFlexNP, 1);
-  resize(Px(13125), Px(7350));
-  setMinimumHeight(Px(7350));
+  resize(Pixel(13125), Pixel(7350));
+  setMinimumHeight(Pixel(7350));
   RipristinaPosizione(*this, s_, kPosizione);
   CaricaEstrazioniSpia();
   CalcolaNumeriSpia();

@@ -20,6 +20,7 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kPosizione = 81;  // and 82
 const QColor kAzzurro(0, 255, 255);
-int Px(int twip) { return (twip + 7) / 15; }
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome, int righe, int colonne) {
   auto* g = GrigliaElenco(
@@ -50,12 +50,12 @@ void Dimensiona(QTableWidget* g, const std::vector<int>& righeTwips,
                 const std::vector<int>& colonneTwips) {
   int h = 2, w = 2;
   for (std::size_t r = 0; r < righeTwips.size(); ++r) {
-    g->setRowHeight(static_cast<int>(r), Px(righeTwips[r]));
-    h += Px(righeTwips[r]);
+    g->setRowHeight(static_cast<int>(r), Pixel(righeTwips[r]));
+    h += Pixel(righeTwips[r]);
   }
   for (std::size_t c = 0; c < colonneTwips.size(); ++c) {
-    g->setColumnWidth(static_cast<int>(c), Px(colonneTwips[c]));
-    w += Px(colonneTwips[c]);
+    g->setColumnWidth(static_cast<int>(c), Pixel(colonneTwips[c]));
+    w += Pixel(colonneTwips[c]);
   }
   g->setFixedSize(w, h);
 }
@@ -208,7 +208,7 @@ StatRitardatari::StatRitardatari(Stato& s, QWidget* parent) : QDialog(parent), s
 
   ImpostaGriglieRitardi();
   RipristinaPosizione(*this, s_, kPosizione);
-  resize(Px(13500), Px(9735));
+  resize(Pixel(13500), Pixel(9735));
 
   // Loading: the newest draw chosen, then the lists and the tally over every loaded draw.
   estrazioni_ = CaricaArchivioRitardi(s_);

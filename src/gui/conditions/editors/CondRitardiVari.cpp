@@ -11,6 +11,7 @@
 #include "core/conditions/editors/StatisticheRitardiVari.h"
 #include "core/state/Stato.h"
 #include "gui/platform/CellaNumerica.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 
 namespace zef {
@@ -39,8 +40,8 @@ CondRitardiVari::CondRitardiVari(Stato& s, QWidget* parent)
   for (int c = 0; c < 8; ++c) {
     const QString campione = c == 1 ? QStringLiteral("00-00-00-00-00-00")
                                     : MSFlexGrid3_->horizontalHeaderItem(c)->text();
-    MSFlexGrid3_->setColumnWidth(c,
-                                 std::max(kLarghezze[c] / 15, fm.horizontalAdvance(campione) + 14));
+    MSFlexGrid3_->setColumnWidth(
+        c, std::max(Pixel(kLarghezze[c]), fm.horizontalAdvance(campione) + 14));
   }
   MSFlexGrid3_->setMinimumWidth(560);
   connect(MSFlexGrid3_->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -24,6 +24,7 @@
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/TastiCasella.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
@@ -31,11 +32,7 @@ namespace zef {
 
 using namespace editori;
 
-namespace {
-
-constexpr int Px(int twips) { return twips / 15; }
-
-}  // namespace
+namespace {}  // namespace
 
 CorniceIntervalli::CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervalli& d,
                                      QWidget* parent)
@@ -79,7 +76,7 @@ void CorniceIntervalli::AdattaChiusa() {
   // taller rows and would leave half the window empty.
   layout()->activate();
   const QSize serve = sizeHint();
-  resize(std::max(Px(d_.Larghezza), serve.width()), serve.height());
+  resize(std::max(Pixel(d_.Larghezza), serve.width()), serve.height());
 }
 
 void CorniceIntervalli::showEvent(QShowEvent* e) {
@@ -96,7 +93,7 @@ void CorniceIntervalli::CostruisciControlli() {
   radice->addLayout(sinistra);
 
   const int righe = d_.Righe() + 1;
-  const int alto = d_.Righe() > 8 ? Px(400) : Px(470);
+  const int alto = d_.Righe() > 8 ? Pixel(400) : Pixel(470);
   MSFPunti_ = GrigliaSemplice(this, QStringLiteral("MSFPunti"), righe, 10);
   MSFPunti_->horizontalHeader()->setMinimumSectionSize(1);
   MSFPunti_->verticalHeader()->setMinimumSectionSize(1);
@@ -106,7 +103,7 @@ void CorniceIntervalli::CostruisciControlli() {
   int larghezza = 2;
   for (int c = 0; c < 10; ++c) {
     // The row names need more room than the design's 900 twips in the fonts at hand.
-    const int w = c == 0 ? Px(2100) : Px(kLarghezze[c]);
+    const int w = c == 0 ? Pixel(2100) : Pixel(kLarghezze[c]);
     MSFPunti_->setColumnWidth(c, w);
     larghezza += w;
   }
@@ -191,11 +188,11 @@ void CorniceIntervalli::CostruisciControlli() {
                           QStringLiteral("  Impostazione di ricerca dell'archivio  "),
                           QStyle::SP_FileDialogDetailedView);
   for (QPushButton* b : {annulla, ok, statistiche, azzera, Cerca_})
-    b->setFixedSize(Px(1000), Px(555));
+    b->setFixedSize(Pixel(1000), Pixel(555));
   Cerca_->hide();
   // The wait sign: shown only while the statistics are computed; its place stays kept.
   ComAttesa_ = SegnoAttesa(this);
-  ComAttesa_->setFixedSize(Px(1000), Px(555));
+  ComAttesa_->setFixedSize(Pixel(1000), Pixel(555));
   auto* aiuto = new ImmagineHelp(this);
   CollegaAnnulla(annulla);
   basso->addWidget(CheckCol_);
@@ -214,7 +211,7 @@ void CorniceIntervalli::CostruisciControlli() {
   });
 
   sviluppo_ = new AreaSviluppo(this, stato());
-  sviluppo_->setFixedSize(Px(2515), Px(800));
+  sviluppo_->setFixedSize(Pixel(2515), Pixel(800));
   sinistra->addWidget(sviluppo_);
   sinistra->addStretch();
 
@@ -398,7 +395,8 @@ void CorniceIntervalli::AnalisiStatistica_Click() {
     Area_->show();
     MostraPannelli(true);
     layout()->activate();
-    resize(std::max(width(), Px(d_.LarghezzaStatistiche)), std::max(height(), Px(d_.Altezza)));
+    resize(std::max(width(), Pixel(d_.LarghezzaStatistiche)),
+           std::max(height(), Pixel(d_.Altezza)));
     return;
   }
   Cerca_->hide();

@@ -10,6 +10,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/platform/MisuraTesto.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 const QString kTitolo = QStringLiteral("Statistiche sulle colonne in archivio");
 const QColor kFondoDistribuzione(255, 224, 192);
-
-int Pixel(int twips) { return (twips + 14) / 15; }
 
 // The number a cell shows, as the grid's numeric sort reads it; 0 for an empty cell.
 double Numero(const QTableWidgetItem* c) {
@@ -153,14 +152,14 @@ void PannelloStatistiche::Prepara() {
   griglia_->setColumnCount(static_cast<int>(titoli.size()));
   griglia_->setRowCount(valori);
   griglia_->setHorizontalHeaderLabels(titoli);
-  const int altezza = std::max(Pixel(o_.altezzaRigaTwips), fontMetrics().height() + 4);
+  const int altezza = std::max(PixelPerEccesso(o_.altezzaRigaTwips), fontMetrics().height() + 4);
   griglia_->verticalHeader()->setDefaultSectionSize(altezza);
   griglia_->verticalHeader()->setMinimumSectionSize(altezza);
   int totale = 0;
   for (int c = 0; c < titoli.size(); ++c) {
     griglia_->setColumnHidden(c, o_.soloArchivio && (c == 0 || c == 7));
     if (griglia_->isColumnHidden(c)) continue;
-    const int w = std::max(Pixel(larghezze[static_cast<std::size_t>(c)]),
+    const int w = std::max(PixelPerEccesso(larghezze[static_cast<std::size_t>(c)]),
                            LarghezzaTesto(*griglia_, titoli[c]) + 14);
     griglia_->setColumnWidth(c, w);
     totale += w;
@@ -178,8 +177,8 @@ void PannelloStatistiche::Prepara() {
     QStringList intestazioni{QString()};
     for (int v = o_.primo; v <= o_.ultimo; ++v) intestazioni << QStringLiteral(" %1").arg(v);
     anni_->setHorizontalHeaderLabels(intestazioni);
-    const int w =
-        std::max(Pixel(o_.larghezzaAnnoTwips), LarghezzaTesto(*anni_, QStringLiteral("2016")) + 14);
+    const int w = std::max(PixelPerEccesso(o_.larghezzaAnnoTwips),
+                           LarghezzaTesto(*anni_, QStringLiteral("2016")) + 14);
     for (int c = 0; c <= valori; ++c) anni_->setColumnWidth(c, w);
     anni_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   }

@@ -20,6 +20,7 @@
 #include "core/state/Stato.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/calibration/GestionePanello.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
@@ -129,7 +130,7 @@ void PannelloCreazone::Costruisci() {
                                        .barre = false});
   MSFlStampa->horizontalHeader()->setMinimumSectionSize(1);
   MSFlStampa->verticalHeader()->setMinimumSectionSize(1);
-  for (int c = 0; c < kLatoPannello; ++c) MSFlStampa->setColumnWidth(c, 370 / 15);
+  for (int c = 0; c < kLatoPannello; ++c) MSFlStampa->setColumnWidth(c, Pixel(370));
   for (int r = 0; r < kLatoPannello; ++r) {
     MSFlStampa->setRowHeight(r, 18);
     for (int c = 0; c < kLatoPannello; ++c) {
@@ -138,7 +139,7 @@ void PannelloCreazone::Costruisci() {
       MSFlStampa->setItem(r, c, cella);
     }
   }
-  MSFlStampa->setFixedSize(kLatoPannello * (370 / 15) + 2, kLatoPannello * 18 + 2);
+  MSFlStampa->setFixedSize(kLatoPannello * Pixel(370) + 2, kLatoPannello * 18 + 2);
   MSFlStampa->installEventFilter(this);
   connect(MSFlStampa, &QTableWidget::cellClicked, this, &PannelloCreazone::ScambiaCasella);
   fg->addWidget(MSFlStampa);

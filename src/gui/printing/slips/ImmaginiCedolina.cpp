@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/state/Stato.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/preview/PerAnteprima.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/printing/preview/StampanteComandi.h"
@@ -20,9 +21,7 @@
 
 namespace zef::gui {
 
-namespace {
-int P(int twip) { return twip / 15; }
-}  // namespace
+namespace {}  // namespace
 
 ImmaginiCedolina::ImmaginiCedolina(Stato& stato, QWidget* finestra, QWidget* ricevuta,
                                    LimitiImmagine limiti, int centroX, int alto, int lunghezzaTesto)
@@ -106,12 +105,13 @@ void ImmaginiCedolina::MostraImmagine() {
   lettore.setAllocationLimit(64);  // MB: a damaged header must not ask for gigabytes
   const QImage img = lettore.read();
   if (img.isNull()) return;  // the previous picture stays
-  const Misura2D m = AdattaImmagine(
-      {static_cast<std::int64_t>(img.width()) * 15, static_cast<std::int64_t>(img.height()) * 15},
-      limiti_);
+  const Misura2D m = AdattaImmagine({static_cast<std::int64_t>(img.width()) * kTwipPerPixel,
+                                     static_cast<std::int64_t>(img.height()) * kTwipPerPixel},
+                                    limiti_);
   ImagCheVoglio->setPixmap(QPixmap::fromImage(img));
-  ImagCheVoglio->setGeometry(P(static_cast<int>(centroX_ - m.larghezza / 2)), P(alto_),
-                             P(static_cast<int>(m.larghezza)), P(static_cast<int>(m.altezza)));
+  ImagCheVoglio->setGeometry(Pixel(static_cast<int>(centroX_ - m.larghezza / 2)), Pixel(alto_),
+                             Pixel(static_cast<int>(m.larghezza)),
+                             Pixel(static_cast<int>(m.altezza)));
   ImagCheVoglio->show();
 }
 
@@ -163,9 +163,9 @@ QTableWidget* TavolozzaColori(QWidget* genitore,
       genitore, {.nome = QStringLiteral("MSFlexColore"), .righe = 8, .colonne = 5, .barre = false});
   t->horizontalHeader()->setMinimumSectionSize(1);
   t->verticalHeader()->setMinimumSectionSize(1);
-  for (int c = 0; c < 5; ++c) t->setColumnWidth(c, P(300));
+  for (int c = 0; c < 5; ++c) t->setColumnWidth(c, Pixel(300));
   for (int r = 0; r < 8; ++r) {
-    t->setRowHeight(r, P(340));
+    t->setRowHeight(r, Pixel(340));
     for (int c = 0; c < 5; ++c) {
       auto* cella = new QTableWidgetItem;
       cella->setBackground(

@@ -21,6 +21,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/state/Stato.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/PerAnteprima.h"
 #include "gui/printing/preview/RenderPagina.h"
@@ -31,13 +32,11 @@ namespace zef::gui {
 namespace {
 
 // Twips of the Parts' layout in pixels.
-int P(int twip) { return twip / 15; }
-QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 
 QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const QFont& f) {
   auto* l = new QLabel(testo, genitore);
   l->setFont(f);
-  l->move(P(x), P(y));
+  l->move(Pixel(x), Pixel(y));
   l->adjustSize();
   return l;
 }
@@ -130,14 +129,14 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent,
 }
 
 void InposCedolina::Costruisci() {
-  setFixedSize(P(11415), P(7845));
+  setFixedSize(Pixel(11415), Pixel(7845));
   const QFont arial975 = FontCedolina("Arial", 9.75, false),
               arialB12 = FontCedolina("Arial", 12, true),
               arial825 = FontCedolina("Arial", 8.25, false);
 
   FramSchedinaX = new QFrame(this);
   FramSchedinaX->setObjectName(QStringLiteral("FramSchedinaX"));
-  FramSchedinaX->setGeometry(R(120, 0, 11265, 6825));
+  FramSchedinaX->setGeometry(Twip(120, 0, 11265, 6825));
   ColoreSfondoCedolina(FramSchedinaX, 0xFFFFFF);
   QWidget* f = FramSchedinaX;
 
@@ -148,8 +147,8 @@ void InposCedolina::Costruisci() {
     Image1[static_cast<size_t>(k)]->setFrameShape(QFrame::NoFrame);
   }
   // The lower rule stops short of the validation box (left edge 7320) instead of running into it.
-  Image1[0]->setGeometry(R(1080, 6315, 7320 - 120 - 1080, 315));
-  Image1[1]->setGeometry(R(1680, 75, 2355, 255));
+  Image1[0]->setGeometry(Twip(1080, 6315, 7320 - 120 - 1080, 315));
+  Image1[1]->setGeometry(Twip(1680, 75, 2355, 255));
   for (QLabel* l : Image1) {
     QPixmap vuota(l->size());
     vuota.fill(Qt::white);
@@ -161,11 +160,11 @@ void InposCedolina::Costruisci() {
 
   auto* bordo = new QFrame(f);
   bordo->setFrameShape(QFrame::Box);
-  bordo->setGeometry(R(550, 5380, 3885, 840));
+  bordo->setGeometry(Twip(550, 5380, 3885, 840));
   for (int k = 0; k < 3; ++k) {
     auto* t = new QLineEdit(f);
     t->setObjectName(QStringLiteral("TextPublicita%1").arg(k));
-    t->setGeometry(R(570, 5400 + 260 * k, 3855, 240));
+    t->setGeometry(Twip(570, 5400 + 260 * k, 3855, 240));
     t->setFrame(false);
     t->setAlignment(Qt::AlignCenter);
     t->setFont(arial975);
@@ -175,11 +174,11 @@ void InposCedolina::Costruisci() {
 
   Frame1X = new QGroupBox(QStringLiteral("Numeri in Gioco:"), f);
   Frame1X->setObjectName(QStringLiteral("Frame1X"));
-  Frame1X->setGeometry(R(480, 1100, 4500, 3870));
+  Frame1X->setGeometry(Twip(480, 1100, 4500, 3870));
   Frame1X->setFont(FontCedolina("Arial", 9.75, true));
   Frame1X->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
   auto* frame2 = new QWidget(Frame1X);
-  frame2->setGeometry(R(80, 2680, 4250, 1065).translated(0, SottoTitoloNumeri()));
+  frame2->setGeometry(Twip(80, 2680, 4250, 1065).translated(0, SottoTitoloNumeri()));
   const int alti[] = {10, 270, 530, 775};
   const int sistema[] = {1, 2, 3, 7};
   for (int k = 0; k < 4; ++k)
@@ -193,7 +192,7 @@ void InposCedolina::Costruisci() {
   const int rivenditore[] = {0, 4, 5, 6, 8, 9};
   for (int k = 0; k < 6; ++k) {
     QLabel* l = Etichetta(f, {}, 4560, 0, arial825);
-    l->move(P(4560), P(1100 + 3870) + 2 + passo * k);
+    l->move(Pixel(4560), Pixel(1100 + 3870) + 2 + passo * k);
     LabCondizX[static_cast<size_t>(rivenditore[k])] = l;
   }
   for (int k = 0; k < 10; ++k)
@@ -202,7 +201,7 @@ void InposCedolina::Costruisci() {
   // The picture fits between the shares block above it and the game's name below it (top 4500).
   immagini_ = new ImmaginiCedolina(stato_, this, f, {2100, 2280, 3600}, 8000, 2160, 40);
   TexScritta = immagini_->TexScritta;
-  TexScritta->setGeometry(R(240, 480, 5055, 510));
+  TexScritta->setGeometry(Twip(240, 480, 5055, 510));
   TexScritta->setFont(FontCedolina("Arial", 18, true));
 
   LabCondCostoX = Etichetta(f, {}, 6720, 600, FontCedolina("Times New Roman", 48, true));
@@ -212,7 +211,7 @@ void InposCedolina::Costruisci() {
 
   Frame4X = new QFrame(f);
   Frame4X->setObjectName(QStringLiteral("Frame4X"));
-  Frame4X->setGeometry(R(5520, 0, 5655, 2100));
+  Frame4X->setGeometry(Twip(5520, 0, 5655, 2100));
   ColoreSfondoCedolina(Frame4X, 0xFFFFFF);
   LabQSanaX = Etichetta(Frame4X, {}, 1320, 0, arialB12);
   LabQuotX =
@@ -221,18 +220,18 @@ void InposCedolina::Costruisci() {
   LabQuota1X = Etichetta(Frame4X, QStringLiteral("1"), 3000, 0, tnr);
   LabQuota2X = Etichetta(Frame4X, {}, 2865, 600, tnr);
   Line1X = new QFrame(Frame4X);
-  Line1X->setGeometry(P(2520), P(600), P(3960 - 2520), 2);
+  Line1X->setGeometry(Pixel(2520), Pixel(600), Pixel(3960 - 2520), 2);
   Line1X->setAutoFillBackground(true);
   LabCostoX = Etichetta(Frame4X, {}, 1560, 950, FontCedolina("Times New Roman", 48, true));
   LabCostoX->setObjectName(QStringLiteral("LabCostoX"));
   LabQuota2X->setObjectName(QStringLiteral("LabQuota2X"));
 
   ImagCheVoglio = immagini_->ImagCheVoglio;
-  ImagCheVoglio->setGeometry(R(7080, 2160, 2250, 2220));
+  ImagCheVoglio->setGeometry(Twip(7080, 2160, 2250, 2220));
 
   auto* convalida = new QFrame(f);
   convalida->setFrameShape(QFrame::Box);
-  convalida->setGeometry(R(7320, 5270, 3630, 1335));
+  convalida->setGeometry(Twip(7320, 5270, 3630, 1335));
   LabConvalida = Etichetta(f, QStringLiteral("Convalida:"), 7360, 5280, arial825);
   LabOstrana =
       Etichetta(f, QStringLiteral("Zefiranto"), 7320, 4500, FontCedolina("Arial", 20.25, true));
@@ -243,20 +242,20 @@ void InposCedolina::Costruisci() {
 
   // Outside the receipt.
   Frame3 = new QGroupBox(QStringLiteral("Disegno sulla cedolina:"), this);
-  Frame3->setGeometry(R(4080, 6880, 3855, 735));
+  Frame3->setGeometry(Twip(4080, 6880, 3855, 735));
   const char* dis[] = {"Cambia disegno in ogni Cedolina.", "Disegno sempre uguale."};
   for (int k = 0; k < 2; ++k) {
     OptionDis[static_cast<size_t>(k)] = new QRadioButton(QString::fromUtf8(dis[k]), Frame3);
     OptionDis[static_cast<size_t>(k)]->setObjectName(QStringLiteral("OptionDis%1").arg(k));
-    OptionDis[static_cast<size_t>(k)]->setGeometry(R(120, 200 + 240 * k, 3600, 240));
+    OptionDis[static_cast<size_t>(k)]->setGeometry(Twip(120, 200 + 240 * k, 3600, 240));
     connect(OptionDis[static_cast<size_t>(k)], &QRadioButton::clicked, this,
             [this, k] { immagini_->imposta.ModoDisegno = k; });
   }
   CombFoto = immagini_->CombFoto;
-  CombFoto->setGeometry(P(8400), P(5280), P(675), 22);
+  CombFoto->setGeometry(Pixel(8400), Pixel(5280), Pixel(675), 22);
   connect(immagini_, &ImmaginiCedolina::ImmagineScelta, this, &InposCedolina::CombFoto_Click);
   List3 = immagini_->List3;
-  List3->setGeometry(P(9070), P(5280), P(1575), 22);
+  List3->setGeometry(Pixel(9070), Pixel(5280), Pixel(1575), 22);
   connect(immagini_, &ImmaginiCedolina::CategoriaRilasciata, this, &InposCedolina::CambiaCategoria);
 
   const char* chiudi[] = {"Chiudi", "Annulla", "Chiudi", "Cambia Colori"};
@@ -267,13 +266,13 @@ void InposCedolina::Costruisci() {
     connect(ComChiudi[static_cast<size_t>(k)], &QPushButton::clicked, this,
             [this, k] { ComChiudi_Click(k); });
   }
-  ComChiudi[0]->setGeometry(R(10320, 7200, 915, 510));
-  ComChiudi[1]->setGeometry(R(9240, 7200, 915, 510));
-  ComChiudi[3]->setGeometry(R(8520, 6720, 1275, 360));
+  ComChiudi[0]->setGeometry(Twip(10320, 7200, 915, 510));
+  ComChiudi[1]->setGeometry(Twip(9240, 7200, 915, 510));
+  ComChiudi[3]->setGeometry(Twip(8520, 6720, 1275, 360));
   ComChiudi[3]->setDefault(true);
   StampaSinglSistemi = new QPushButton(this);
   StampaSinglSistemi->setObjectName(QStringLiteral("StampaSinglSistemi"));
-  StampaSinglSistemi->setGeometry(R(8160, 7200, 907, 510));
+  StampaSinglSistemi->setGeometry(Twip(8160, 7200, 907, 510));
   StampaSinglSistemi->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   StampaSinglSistemi->setToolTip(QStringLiteral("  Anteprima di Stampa  "));
   StampaSinglSistemi->setAutoDefault(false);
@@ -281,7 +280,7 @@ void InposCedolina::Costruisci() {
 
   Frame1 = new QGroupBox(QStringLiteral("Nuovi Colori:"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(R(8040, 3240, 3315, 3420));
+  Frame1->setGeometry(Twip(8040, 3240, 3315, 3420));
   Frame1->setAutoFillBackground(true);
   const char* bersagli[] = {
       "Numeri",         "Casella Numero:", "Scritta Personale:", "Dati Ricevitoria:",
@@ -290,7 +289,7 @@ void InposCedolina::Costruisci() {
   for (int k = 0; k < 12; ++k) {
     auto* o = new QRadioButton(QString::fromUtf8(bersagli[k]), Frame1);
     o->setObjectName(QStringLiteral("OptColora%1").arg(k));
-    o->setGeometry(R(60, 240 * (k + 1), 1680, 240));
+    o->setGeometry(Twip(60, 240 * (k + 1), 1680, 240));
     o->setFont(arial825);
     connect(o, &QRadioButton::clicked, this, [this, k] { ElementoColore = k; });
     OptColora[static_cast<size_t>(k)] = o;
@@ -298,17 +297,17 @@ void InposCedolina::Costruisci() {
   OptColora[0]->setChecked(true);
   ElementoColore = 100;  // filling the grid applies nothing
   MSFlexColore = TavolozzaColori(Frame1);
-  MSFlexColore->setGeometry(R(1755, 120, 1515, 2750));
+  MSFlexColore->setGeometry(Twip(1755, 120, 1515, 2750));
   connect(MSFlexColore, &QTableWidget::cellClicked, this, &InposCedolina::ApplicaColore);
   connect(MSFlexColore, &QTableWidget::currentCellChanged, this, &InposCedolina::ApplicaColore);
   ComChiudi[2]->setParent(Frame1);
-  ComChiudi[2]->setGeometry(R(120, 3120, 1000, 250));
+  ComChiudi[2]->setGeometry(Twip(120, 3120, 1000, 250));
   Frame1->hide();
 }
 
 int InposCedolina::SottoTitoloNumeri() const {
   // The board's cells start below the frame's caption, wherever the style draws the frame.
-  return std::max(0, Frame1X->contentsRect().top() + 2 - P(200));
+  return std::max(0, Frame1X->contentsRect().top() + 2 - Pixel(200));
 }
 
 void InposCedolina::DisponiNumeri() {
@@ -321,7 +320,7 @@ void InposCedolina::DisponiNumeri() {
     l->setAlignment(Qt::AlignCenter);
     l->setFont(FontCedolina("Arial", 9.75, true));
     const int r = (n - 1) / 7, c = (n - 1) % 7;
-    l->setGeometry(R(120 + 620 * c, alti[r], 550, 320).translated(0, SottoTitoloNumeri()));
+    l->setGeometry(Twip(120 + 620 * c, alti[r], 550, 320).translated(0, SottoTitoloNumeri()));
     const std::int32_t v = dati_.stati[static_cast<size_t>(n)];
     ColoreSfondoCedolina(l, 0xFFFFFF);
     if (v < 1) {

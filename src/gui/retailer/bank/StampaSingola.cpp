@@ -43,6 +43,7 @@
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Twip.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/InposCedolina.h"
@@ -59,8 +60,6 @@ constexpr int kPosizione = 109;  // 110 holds the top edge
 
 const QColor kNeroC(0, 0, 0), kRossoC(255, 0, 0), kGialloC(255, 255, 0), kGrigioC(128, 128, 128),
     kCianoC(0, 255, 255), kBiancoC(255, 255, 255);
-
-int Tw(int twip) { return twip / 15; }
 
 QString Stampa(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
@@ -234,7 +233,7 @@ StampaSingola::StampaSingola(Stato& stato, QWidget* parent)
   MSFlexGrid3->setCurrentCell(3, 3);
   MostraPagina(1);
   ComRitorna->setEnabled(false);
-  resize(Tw(14400), Tw(9600));
+  resize(Pixel(14400), Pixel(9600));
 }
 
 StampaSingola::~StampaSingola() = default;
@@ -566,19 +565,19 @@ void StampaSingola::ImpostaGriglieBanco() {
                                            QStringLiteral("Schedine"), QStringLiteral("Colonne"),
                                            QStringLiteral("Euro Lire")});
   const int larghezze[5] = {900, 900, 800, 750, 1000};
-  for (int c = 0; c < 5; ++c) MSFGestioneS->setColumnWidth(c, Tw(larghezze[c]) + 8);
+  for (int c = 0; c < 5; ++c) MSFGestioneS->setColumnWidth(c, Pixel(larghezze[c]) + 8);
   MSFGestioneS->setRowCount(1);
   MSFlRisultato->setHorizontalHeaderLabels(
       {QStringLiteral("Tipo di Sistema"), QStringLiteral("N° di Sistemini"), QStringLiteral("Euro"),
        QStringLiteral("Punti 6"), QStringLiteral("Punti 5+"), QStringLiteral("Punti 5"),
        QStringLiteral("Punti 4"), QStringLiteral("Punti 3")});
   const int lr[8] = {2100, 1500, 1500, 1050, 1050, 1050, 1050, 1050};
-  for (int c = 0; c < 8; ++c) MSFlRisultato->setColumnWidth(c, Tw(lr[c]));
+  for (int c = 0; c < 8; ++c) MSFlRisultato->setColumnWidth(c, Pixel(lr[c]));
   const char* tipi[5] = {"Sistemi Integrali", "Singole Schedine", "Sistemi Ridotti",
                          "Sistemi Ortogonali", "Totale:"};
   for (int r = 0; r < 5; ++r) {
     Cella(MSFlRisultato, r, 0, QString::fromUtf8(tipi[r]));
-    MSFlRisultato->setRowHeight(r, Tw(300));
+    MSFlRisultato->setRowHeight(r, Pixel(300));
   }
   MSFlexSpogRidotto->setHorizontalHeaderLabels(
       {QStringLiteral("Tipo. Sistema"), QStringLiteral("Numeri"), QStringLiteral("Garan. Fisse"),
@@ -589,15 +588,15 @@ void StampaSingola::ImpostaGriglieBanco() {
   const QFontMetrics fm(MSFlexSpogRidotto->font());
   for (int c = 0; c < 12; ++c)
     MSFlexSpogRidotto->setColumnWidth(
-        c, std::max(Tw(ls[c]),
+        c, std::max(Pixel(ls[c]),
                     fm.horizontalAdvance(MSFlexSpogRidotto->horizontalHeaderItem(c)->text()) + 12));
   RegistroIntero();
   MSFlexConcorso->setHorizontalHeaderLabels({QStringLiteral("Concorso  N°")});
-  MSFlexConcorso->setColumnWidth(0, Tw(1700));
+  MSFlexConcorso->setColumnWidth(0, Pixel(1700));
   MSFlexConcorso->setRowCount(200);
   for (int r = 0; r < 200; ++r) {
     Cella(MSFlexConcorso, r, 0, Stampa(r + 1));
-    MSFlexConcorso->setRowHeight(r, Tw(300));
+    MSFlexConcorso->setRowHeight(r, Pixel(300));
   }
   concorsoSpoglio_ = s_.opzioni.NumeroConcorso;
   if (concorsoSpoglio_ >= 1 && concorsoSpoglio_ <= 200) {

@@ -16,6 +16,7 @@
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/retailer/bank/SpoglioBanco.h"
 #include "core/state/Stato.h"
+#include "gui/platform/Twip.h"
 #include "gui/reduced/TabelloneNumeri.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/ElencoFile.h"
@@ -59,7 +60,7 @@ void StampaSingola::CostruisciSpoglio() {
                                                .colonne = 1,
                                                .testata = true,
                                                .selezione = QAbstractItemView::SingleSelection});
-  MSFlexConcorso->setFixedWidth(1700 / 15 + 24);
+  MSFlexConcorso->setFixedWidth(Pixel(1700) + 24);
   g->addWidget(MSFlexConcorso, 0, 0, 3, 1);
   auto* numeri = new QGroupBox(QStringLiteral("Numeri Estratti"), FramSpoglio);
   auto* ln = new QVBoxLayout(numeri);

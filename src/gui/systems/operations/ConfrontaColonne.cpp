@@ -27,6 +27,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/platform/Twip.h"
 #include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
@@ -35,8 +36,6 @@ namespace {
 
 constexpr int kPosizione = 11;  // 12 holds the top edge
 constexpr int kScrollMassimo = 32768;
-
-int Tw(int twip) { return twip / 15; }
 
 QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
@@ -67,7 +66,7 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   auto* radice = new QHBoxLayout(this);
   radice->setSizeConstraint(QLayout::SetFixedSize);
   auto* sinistra = new QWidget(this);
-  sinistra->setFixedWidth(Tw(11085) - 24);
+  sinistra->setFixedWidth(Pixel(11085) - 24);
   auto* ls = new QGridLayout(sinistra);
   ls->setContentsMargins(0, 0, 0, 0);
   radice->addWidget(sinistra);
@@ -80,7 +79,7 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   for (int i : {0, 1}) {
     ComboS1[i] = new QComboBox(fileBox);
     ComboS1[i]->setObjectName(QStringLiteral("ComboS1_%1").arg(i));
-    ComboS1[i]->setMinimumWidth(Tw(4200));
+    ComboS1[i]->setMinimumWidth(Pixel(4200));
     lf->addWidget(Labnome[7 + i], i, 0);
     lf->addWidget(ComboS1[i], i, 1);
   }
@@ -98,12 +97,13 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   // "File Destinazione:" with the progress of a run.
   auto* dest = new QGroupBox(QStringLiteral("File Destinazione:"), sinistra);
   auto* ld = new QGridLayout(dest);
-  Text2 = Campo(dest, QStringLiteral("Text2"), 8, QStringLiteral("[A-Za-z0-9_%'\\-]*"), Tw(1800));
+  Text2 =
+      Campo(dest, QStringLiteral("Text2"), 8, QStringLiteral("[A-Za-z0-9_%'\\-]*"), Pixel(1800));
   Text2->setText(QStringLiteral("terzo"));
   ImageHelp = new ImmagineHelp(dest);
   PictCalcolo = new QProgressBar(dest);
   PictCalcolo->setObjectName(QStringLiteral("PictCalcolo"));
-  PictCalcolo->setFixedWidth(Tw(3720));
+  PictCalcolo->setFixedWidth(Pixel(3720));
   PictCalcolo->setTextVisible(false);
   PictCalcolo->hide();
   ld->addWidget(Text2, 0, 0);
@@ -116,7 +116,7 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   for (int i : {2, 3, 4, 5}) {
     Labnome[i] = new QLabel(nuovo);
     Labnome[i]->setObjectName(QStringLiteral("Labnome_%1").arg(i));
-    Labnome[i]->setMinimumWidth(Tw(1800));
+    Labnome[i]->setMinimumWidth(Pixel(1800));
   }
   Labnome[4]->setText(QStringLiteral("Colonne Eliminate ="));
   ln->addWidget(Labnome[2], 0, 0);
@@ -130,11 +130,12 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
     auto* l = qobject_cast<QGridLayout*>(g->layout());
     const int r = (i % 2) * 2;
     l->addWidget(new QLabel(etichetta, g), r, 0);
-    TextColUsc[i] = Campo(g, QStringLiteral("TextColUsc_%1").arg(i), massimo, QString(), Tw(1300));
+    TextColUsc[i] =
+        Campo(g, QStringLiteral("TextColUsc_%1").arg(i), massimo, QString(), Pixel(1300));
     TextColUsc[i]->setText(QStringLiteral("0"));
     Scrol1[i] = new QScrollBar(Qt::Horizontal, g);
     Scrol1[i]->setObjectName(QStringLiteral("Scrol1_%1").arg(i));
-    Scrol1[i]->setMinimumWidth(Tw(2400));
+    Scrol1[i]->setMinimumWidth(Pixel(2400));
     l->addWidget(TextColUsc[i], r, 1);
     l->addWidget(Scrol1[i], r + 1, 0, 1, 2);
     TextColUsc[i]->installEventFilter(this);
@@ -173,12 +174,14 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   // Right panel: "Sostituzione Segni:".
   Frame7 = new QGroupBox(QStringLiteral("Sostituzione Segni:"), this);
   Frame7->setObjectName(QStringLiteral("Frame7"));
-  Frame7->setFixedWidth(Tw(14655 - 11085) + 40);
+  Frame7->setFixedWidth(Pixel(14655 - 11085) + 40);
   auto* l7 = new QGridLayout(Frame7);
   l7->addWidget(new QLabel(QStringLiteral("il numero: con il numero:"), Frame7), 0, 0, 1, 2);
   for (int i = 1; i <= 5; ++i) {
-    Tex1[i] = Campo(Frame7, QStringLiteral("Tex1_%1").arg(i), 2, QStringLiteral("\\d*"), Tw(600));
-    Tex2[i] = Campo(Frame7, QStringLiteral("Tex2_%1").arg(i), 2, QStringLiteral("\\d*"), Tw(600));
+    Tex1[i] =
+        Campo(Frame7, QStringLiteral("Tex1_%1").arg(i), 2, QStringLiteral("\\d*"), Pixel(600));
+    Tex2[i] =
+        Campo(Frame7, QStringLiteral("Tex2_%1").arg(i), 2, QStringLiteral("\\d*"), Pixel(600));
     l7->addWidget(Tex1[i], i, 0);
     l7->addWidget(Tex2[i], i, 1);
     Tex1[i]->installEventFilter(this);
@@ -192,11 +195,11 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
                                     .righe = 91,
                                     .colonne = 2,
                                     .selezione = QAbstractItemView::ExtendedSelection});
-  MSFSegni->setColumnWidth(0, Tw(350) + 6);
-  MSFSegni->setColumnWidth(1, Tw(1100));
-  MSFSegni->verticalHeader()->setDefaultSectionSize(Tw(300));
-  MSFSegni->setFixedWidth(Tw(350) + Tw(1100) + 30);
-  MSFSegni->setMinimumHeight(Tw(2400));
+  MSFSegni->setColumnWidth(0, Pixel(350) + 6);
+  MSFSegni->setColumnWidth(1, Pixel(1100));
+  MSFSegni->verticalHeader()->setDefaultSectionSize(Pixel(300));
+  MSFSegni->setFixedWidth(Pixel(350) + Pixel(1100) + 30);
+  MSFSegni->setMinimumHeight(Pixel(2400));
   l7->addWidget(MSFSegni, 1, 2, 6, 1);
   Frame2[3] = new QGroupBox(QStringLiteral("Sostituisci dalla alla..."), Frame7);
   Frame2[3]->setObjectName(QStringLiteral("Frame2_3"));
@@ -210,7 +213,7 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   // Right panel: "Punti da Realizzare:".
   Frame6 = new QGroupBox(QStringLiteral("Punti da Realizzare:"), this);
   Frame6->setObjectName(QStringLiteral("Frame6"));
-  Frame6->setFixedWidth(Tw(14655 - 11085) + 40);
+  Frame6->setFixedWidth(Pixel(14655 - 11085) + 40);
   auto* l6 = new QGridLayout(Frame6);
   l6->addWidget(new QLabel(QStringLiteral("Da:"), Frame6), 0, 1);
   l6->addWidget(new QLabel(QStringLiteral("A:"), Frame6), 0, 2);
@@ -220,11 +223,11 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   for (int k = 0; k < 6; ++k) {
     l6->addWidget(new QLabel(QStringLiteral("%1 :").arg(k), Frame6), k + 1, 0);
     TexPicche[k] =
-        Campo(Frame6, QStringLiteral("TexPicche_%1").arg(k), 9, QStringLiteral("\\d*"), Tw(900));
+        Campo(Frame6, QStringLiteral("TexPicche_%1").arg(k), 9, QStringLiteral("\\d*"), Pixel(900));
     TexPiccheDue[k] = Campo(Frame6, QStringLiteral("TexPiccheDue_%1").arg(k), k == 2 ? 32767 : 9,
-                            QStringLiteral("\\d*"), Tw(900));
+                            QStringLiteral("\\d*"), Pixel(900));
     TexCons1[k] =
-        Campo(Frame6, QStringLiteral("TexCons1_%1").arg(k), 7, QStringLiteral("\\d*"), Tw(1000));
+        Campo(Frame6, QStringLiteral("TexCons1_%1").arg(k), 7, QStringLiteral("\\d*"), Pixel(1000));
     TexPicche[k]->setText(QStringLiteral("0"));
     TexPiccheDue[k]->setText(QStringLiteral("0"));
     TexCons1[k]->setText(QString::fromLatin1(iniziali[k]));
