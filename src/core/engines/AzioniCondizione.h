@@ -207,14 +207,6 @@ class TabelleSesti {
     return true;
   }
   bool Vuote() const { return tabelle_.empty(); }
-  // The slots some table reads.
-  std::vector<int> Posti() const {
-    std::vector<int> p;
-    for (const Tabella& t : tabelle_)
-      if (std::find(p.begin(), p.end(), static_cast<int>(t.posto)) == p.end())
-        p.push_back(static_cast<int>(t.posto));
-    return p;
-  }
   // Adds the rejections and the sixth numbers that need the full step, under the keys of every
   // slot; a key outside its table leaves every sixth number to the full step. The rows that count
   // recoveries for the other sixth numbers go to recuperi.

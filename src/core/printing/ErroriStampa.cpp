@@ -124,27 +124,4 @@ void AvvisoErroreStampa(Stato& s, int numero) {
   }
 }
 
-void AvvisoErroreStampante(Stato& s, int numero) {
-  switch (numero) {
-    case 482:
-    case 484:
-      Messaggio(s, " Errore dalla stampante:", TestoErrore482(), kStileInformazione);
-      return;
-    case 483:
-      Driver(s);
-      return;
-    case 53:
-    case 62: {
-      Avviso a;
-      a.titolo = "File manomesso o inesistente:";
-      a.righe[1] = "Sistema non elaborato";
-      a.righe[2] = "inesistente o manomesso.";
-      MostraAvviso(s, a);
-      return;
-    }
-    default:
-      Imprevisto(s, "Errore Imprevisto  N° = ", numero);
-  }
-}
-
 }  // namespace zef

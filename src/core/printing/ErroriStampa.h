@@ -22,7 +22,5 @@ void AvvisoProblemaStampante(Stato& s);
 
 // The slip print run's notice for an error number; a missing "giocate" folder (76) is made again.
 void AvvisoErroreStampa(Stato& s, int numero);
-// The tabulation's notice for an error number.
-void AvvisoErroreStampante(Stato& s, int numero);
 
 }  // namespace zef

@@ -72,16 +72,6 @@ std::optional<std::vector<std::array<std::uint8_t, 6>>> AssegnaNumeriPosizioni(
   return out;
 }
 
-void OrdinaRigheColonne(Stato& s, std::int32_t conteggio) {
-  MatricePosizioni& m = s.ridotti.ColonneLavoro;
-  for (std::int64_t r = 1; r <= conteggio && m.Esiste(r); ++r) {
-    std::array<std::uint8_t, 6> v{};
-    for (int j = 0; j < 6; ++j) v[static_cast<std::size_t>(j)] = m.Cella(r, j + 1);
-    std::sort(v.begin(), v.end());
-    for (int j = 0; j < 6; ++j) m.Imposta(r, j + 1, v[static_cast<std::size_t>(j)]);
-  }
-}
-
 bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio) {
   return ConvertiRidottoInColonne(s, conteggio, s.pronostico.StatoNumeri);
 }

@@ -29,7 +29,4 @@ bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio);
 bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio,
                               const std::array<std::uint8_t, 91>& pronostico);
 
-// Cells 1..6 of rows 1..count of the position matrix in ascending order.
-void OrdinaRigheColonne(Stato& s, std::int32_t conteggio);
-
 }  // namespace zef

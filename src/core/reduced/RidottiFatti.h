@@ -46,9 +46,6 @@ EsitoRicerca RispondiVoce(Stato& s, Dispatcher d, const VoceCatalogo& v, std::st
                           std::int32_t& conteggio);
 
 // The six dispatchers by name, as asked by the lookup.
-inline void CercaRidottoSeiSei2(Stato& s, std::string& c, std::int32_t& n) {
-  CercaRidotto(s, Dispatcher::SeiSei2, c, n);
-}
 inline void CercaRidottoSeiSei(Stato& s, std::string& c, std::int32_t& n) {
   CercaRidotto(s, Dispatcher::SeiSei, c, n);
 }
@@ -57,9 +54,6 @@ inline void CercaRidottoCinque(Stato& s, std::string& c, std::int32_t& n) {
 }
 inline void CercaRidottoQuattro(Stato& s, std::string& c, std::int32_t& n) {
   CercaRidotto(s, Dispatcher::Quattro, c, n);
-}
-inline void CercaRidottoTre(Stato& s, std::string& c, std::int32_t& n) {
-  CercaRidotto(s, Dispatcher::Tre, c, n);
 }
 inline void CercaRidottoDue(Stato& s, std::string& c, std::int32_t& n) {
   CercaRidotto(s, Dispatcher::Due, c, n);

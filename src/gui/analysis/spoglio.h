@@ -62,9 +62,6 @@ class spoglio : public QDialog {
   // The system checked: the one handed over, or else the current one.
   SistemaDaStampare Sistema() const { return DaStampare(stato_, sistema_); }
   const RisultatoDiagnosi& Diagnosi() const { return diagnosi_; }
-  // Rows of the diagnosis grid: it grows to fit a run and keeps its rows, except in the
-  // failed-only view.
-  int RigheCondizion() const { return righeCondizion_; }
   // The button dispatcher and the arrows of the archive draws.
   void SpoglioVai_Click(int indice);
   void CommArc_Click(int indice);
@@ -97,7 +94,6 @@ class spoglio : public QDialog {
   void Cedi(QElapsedTimer& ultimaVista);
   void AbilitaComandi(bool si, bool ancheVista);
   void AggiornaVista();
-  void MostraArchivio();
   void MostraDiagnosi(bool mostra);
   void AdattaLarghezzaVincite();
   Stato& stato_;

@@ -168,10 +168,6 @@ QPoint Origine(const QScreen* schermo) {
 
 }  // namespace
 
-bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips) {
-  return SulloSchermo(QGuiApplication::primaryScreen(), sinistraTwips, altoTwips);
-}
-
 void RipristinaPosizione(QWidget& finestra, const Stato& s, int indice) {
   if (!IndiceValido(indice)) return;
   const int x = s.PosizioniFinestre[indice], y = s.PosizioniFinestre[indice + 1];

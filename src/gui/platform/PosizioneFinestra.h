@@ -11,7 +11,6 @@ namespace zef {
 
 struct Stato;
 
-bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips);
 // Moves the window to its saved place, when it has one. The place stored and restored is the
 // top-left corner of the client area, so that a window manager's frame never shifts it.
 void RipristinaPosizione(QWidget& finestra, const Stato& s, int indice);

@@ -53,8 +53,6 @@ class gestRidotti2 : public QDialog {
 
   int RigheElenco() const { return static_cast<int>(elenco_.size()); }
   const NumeriAutomatici& NumeriFinestra() const { return numeri_; }
-  const std::vector<Sistemino>& SisteminiGenerati() const { return sistemini_; }
-  const std::vector<SisteminoSviluppato>& Sviluppati() const { return sviluppati_; }
   // The recorded document: slips per sistemino, and its preview window (null before a run).
   const std::vector<std::int32_t>& SchedinePerSistemino() const { return schedine_; }
   frm_PrinterPreview* Anteprima() const { return anteprima_.get(); }

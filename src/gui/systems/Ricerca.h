@@ -59,7 +59,6 @@ class Ricerca : public QDialog {
   void Applica(const ImpostazioniRicerca& r);
   void Intervallo(int indice, std::int64_t valore);
   void AbilitaSelezione();
-  void DopoLaChiusura();
 
   Stato& stato_;
   std::vector<std::string> archivio_;

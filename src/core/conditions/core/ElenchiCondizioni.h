@@ -41,9 +41,6 @@ struct ElenchiControllo {
   std::array<int32_t, 41> LivelliInUso{};
   int32_t LivelloMassimo = 0;
   int32_t GruppoMassimo = 0;
-
-  int32_t NumeroControlliA() const { return static_cast<int32_t>(ElencoControlliA.size()); }
-  int32_t NumeroControlliB() const { return static_cast<int32_t>(ElencoControlliB.size()); }
 };
 
 // True when some value v of row has a mark other than 0, for v in [da, a].

@@ -76,12 +76,6 @@ int ContaMembriGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
   return n;
 }
 
-bool GruppoAttivo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
-  if (!GruppoValido(k)) return false;
-  return (t == TipoGruppo::Link ? imp.LinkAttivo : imp.LinkPuntiAttivo)[static_cast<size_t>(k)] ==
-         1;
-}
-
 void RicostruisciGruppi(ImpostazioneCondizioni& imp, TipoGruppo t) {
   Viste v = Di(imp, t);
   v.attivo.fill(0);

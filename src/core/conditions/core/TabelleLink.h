@@ -31,7 +31,6 @@ int16_t MassimoGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k);
 void ImpostaLimitiGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int64_t minimo,
                          int64_t massimo);
 int ContaMembriGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k);
-bool GruppoAttivo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k);
 
 // LinkAttivo and LinkCondizione (the highest link wins), or LinkPuntiAttivo and
 // LinkPuntiCondizione (a flag), from the memberships.

@@ -61,6 +61,4 @@ const std::vector<std::string>* RigheTabellaRidotto(std::string_view codice) {
   return it == t.end() ? nullptr : &it->second;
 }
 
-const std::vector<std::string>& CodiciTabelleRidotte() { return Tabelle().codici; }
-
 }  // namespace zef

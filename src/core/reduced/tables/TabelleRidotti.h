@@ -9,7 +9,5 @@ namespace zef {
 
 // Rows of the table with this code, or nullptr when the program has no such table.
 const std::vector<std::string>* RigheTabellaRidotto(std::string_view codice);
-// Every code present, sorted.
-const std::vector<std::string>& CodiciTabelleRidotte();
 
 }  // namespace zef

@@ -55,8 +55,6 @@ class ColonneFiltro : public CorniceEditor {
   static std::function<void(Stato&, std::uint8_t attivazione, QWidget*)> ApriPuntiUguali;
 
   ElencoColonneFiltro& Elenco() { return elenco_; }
-  const ColonnaEvidenziata& Evidenziata() const { return lavoro_; }
-  int StatoAttivazione() const { return statoAttivazione_; }
 
   QTableView* MSFGrande = nullptr;
   QTableWidget* MSFQuadrante = nullptr;

@@ -19,9 +19,6 @@ class Sequele1 : public FinestraSequenze {
  public:
   explicit Sequele1(Stato& s, QWidget* parent = nullptr);
 
-  // The row of the grid (0..27) the statistics follow.
-  int RigaStatistiche() const { return UltimaRigaValori_; }
-
  protected:
   void PreparaStatistiche() override;
   bool AltezzaSegueIlPannello() const override { return false; }

@@ -65,7 +65,6 @@ class DisegnoTaratura : public QWidget {
     update();
   }
   int Puntini() const { return static_cast<int>(puntini_.size()); }
-  bool ConTesto() const { return testo_.has_value(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

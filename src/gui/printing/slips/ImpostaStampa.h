@@ -41,7 +41,6 @@ class ImpostaStampa : public QDialog {
   // The window refused the system while loading (no columns, too many slips): do not show it.
   bool Rifiutata() const { return rifiutata_; }
   const StampaSchedine& Parametri() const { return p_; }
-  std::uint8_t ModoStampa() const { return modoStampa_; }
   // The slips went to the printer in a job that went through, from the window or its preview,
   // or its listing did from the listing's preview.
   bool Stampato() const { return stampato_; }

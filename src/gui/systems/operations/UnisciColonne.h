@@ -34,7 +34,6 @@ class UnisciColonne : public QDialog, private Avanzamento {
   void Interrompi();  // "Annulla"
   bool InCorso() const { return inCorso_; }
   const std::string& SistemaUno() const { return nomi_[0]; }
-  const std::string& SistemaDue() const { return nomi_[1]; }
 
   // The system picker ("<name>.cna", none when cancelled) and the name prompt; tests replace them.
   static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraGestioneUnione;
