@@ -277,11 +277,11 @@ spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare>
   LabArch->setGeometry(Twip(120, 700, 3000, 300));
 
   modello_ = new ModelloVincite(corsa_);
-  MSFVincite = new QTableView(this);
-  MSFVincite->setModel(modello_);
+  MSFVincite = VistaElenco(this, modello_,
+                           {.nome = QStringLiteral("MSFVincite"),
+                            .testata = true,
+                            .selezione = QAbstractItemView::ExtendedSelection});
   MSFVincite->setGeometry(Twip(3600, 600, 6040, 4175));
-  MSFVincite->verticalHeader()->hide();
-  MSFVincite->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Columns as wide as their head and their longest figure (a total of eight digits), never
   // narrower than the design's 640 twips.
   MSFVincite->horizontalHeader()->setMinimumSectionSize(Pixel(640));
@@ -300,14 +300,10 @@ spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare>
   MSFVincite->hide();
 
   modelloCondizioni_ = new ModelloCondizioni(diagnosi_, righeCondizion_);
-  MSFlCondizion = new QTableView(this);
-  MSFlCondizion->setObjectName(QStringLiteral("MSFlCondizion"));
-  MSFlCondizion->setModel(modelloCondizioni_);
+  MSFlCondizion = VistaElenco(
+      this, modelloCondizioni_,
+      {.nome = QStringLiteral("MSFlCondizion"), .selezione = QAbstractItemView::SingleSelection});
   MSFlCondizion->setGeometry(Twip(90, 5250, 3510, 100));
-  MSFlCondizion->horizontalHeader()->hide();
-  MSFlCondizion->verticalHeader()->hide();
-  MSFlCondizion->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlCondizion->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFlCondizion->setColumnWidth(0, Pixel(2500));
   MSFlCondizion->setColumnWidth(1, Pixel(680));
   MSFlCondizion->setMouseTracking(true);

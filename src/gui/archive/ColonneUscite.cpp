@@ -100,11 +100,11 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   connect(esporta, &QShortcut::activated, this, &ColonneUscite::EsportazioneSito);
 
   modello_ = new ModelloEstrazioni(kColonneEditorArchivio, this);
-  MSFlexGrid6 = new QTableView(this);
-  MSFlexGrid6->setObjectName(QStringLiteral("MSFlexGrid6"));
-  MSFlexGrid6->setModel(modello_);
-  MSFlexGrid6->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  MSFlexGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid6 = VistaElenco(this, modello_,
+                            {.nome = QStringLiteral("MSFlexGrid6"),
+                             .testata = true,
+                             .selezione = QAbstractItemView::ContiguousSelection,
+                             .testateRighe = true});
   MSFlexGrid6->horizontalHeader()->setDefaultSectionSize(Pixel(1250));
   MSFlexGrid6->horizontalHeader()->setMinimumHeight(Pixel(450));
   MSFlexGrid6->verticalHeader()->setDefaultSectionSize(Pixel(240));

@@ -15,6 +15,7 @@
 #include "gui/archive/ModelloEstrazioni.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Twip.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -29,12 +30,10 @@ ColonneUsciteTutte::ColonneUsciteTutte(Stato& s, QWidget* parent) : QDialog(pare
   setWindowTitle(QStringLiteral("Visualizza tutto l'archivio"));
   setModal(true);
   modello_ = new ModelloEstrazioni(3, this);
-  MSFlexGrid6 = new QTableView(this);
-  MSFlexGrid6->setObjectName(QStringLiteral("MSFlexGrid6"));
-  MSFlexGrid6->setModel(modello_);
-  MSFlexGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid6->setSelectionMode(QAbstractItemView::SingleSelection);
-  MSFlexGrid6->verticalHeader()->hide();
+  MSFlexGrid6 = VistaElenco(this, modello_,
+                            {.nome = QStringLiteral("MSFlexGrid6"),
+                             .testata = true,
+                             .selezione = QAbstractItemView::SingleSelection});
   MSFlexGrid6->verticalHeader()->setDefaultSectionSize(Pixel(240));
   MSFlexGrid6->horizontalHeader()->setMinimumHeight(Pixel(450));
   const QFontMetrics fm = MSFlexGrid6->fontMetrics();

@@ -124,16 +124,14 @@ void ColonneSulVideo::CreaControlli() {
   resize(Pixel(kLarghezza), Pixel(7400));
 
   modello_ = new ModelloColonneVideo(v_, this);
-  MSFlexGrid1 = new QTableView(this);
-  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  MSFlexGrid1->setModel(modello_);
-  MSFlexGrid1->verticalHeader()->hide();
+  MSFlexGrid1 = VistaElenco(this, modello_,
+                            {.nome = QStringLiteral("MSFlexGrid1"),
+                             .testata = true,
+                             .selezione = QAbstractItemView::ContiguousSelection,
+                             .selezionaRighe = QAbstractItemView::SelectRows});
   MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(18);
   MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Column 1 takes what column 0 leaves: the row texts are wide in any font.
   MSFlexGrid1->setColumnWidth(0, Pixel(600));
   MSFlexGrid1->setTextElideMode(Qt::ElideNone);

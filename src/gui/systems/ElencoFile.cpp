@@ -23,17 +23,33 @@ QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghe
   return GrigliaElenco(genitore, std::vector<int>(larghezze), altezzaRiga);
 }
 
-QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma) {
-  auto* g = new QTableWidget(forma.righe, forma.colonne, genitore);
+namespace {
+
+void DaiForma(QTableView* g, const FormaGriglia& forma) {
   g->setObjectName(forma.nome);
   if (!forma.testata) g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
+  if (!forma.testateRighe) g->verticalHeader()->hide();
   g->setEditTriggers(forma.modifica);
   g->setSelectionMode(forma.selezione);
+  g->setSelectionBehavior(forma.selezionaRighe);
   if (!forma.barre) {
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
+}
+
+}  // namespace
+
+QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma) {
+  auto* g = new QTableWidget(forma.righe, forma.colonne, genitore);
+  DaiForma(g, forma);
+  return g;
+}
+
+QTableView* VistaElenco(QWidget* genitore, QAbstractItemModel* modello, const FormaGriglia& forma) {
+  auto* g = new QTableView(genitore);
+  g->setModel(modello);
+  DaiForma(g, forma);
   return g;
 }
 

@@ -11,6 +11,8 @@ class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QAbstractItemModel;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -18,7 +20,7 @@ namespace zef {
 
 struct Stato;
 
-// What sets one grid apart; none has row heads, and only a grid the user fills in is edited.
+// What sets one grid apart; only a grid the user fills in is edited.
 struct FormaGriglia {
   QString nome;
   int righe = 1, colonne = 0;
@@ -26,8 +28,13 @@ struct FormaGriglia {
   QAbstractItemView::SelectionMode selezione = QAbstractItemView::NoSelection;
   bool barre = true;  // scroll bars as needed; without them the grid shows whole
   QAbstractItemView::EditTriggers modifica = QAbstractItemView::NoEditTriggers;
+  bool testateRighe = false;  // the row heads shown
+  QAbstractItemView::SelectionBehavior selezionaRighe = QAbstractItemView::SelectItems;
 };
 QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma);
+// The same shape on a view of a model, for the grids too large for items; righe and colonne are
+// the model's.
+QTableView* VistaElenco(QWidget* genitore, QAbstractItemModel* modello, const FormaGriglia& forma);
 
 // How a plain grid is drawn: the editors' grey lines, or the scheme's cells, which may be as thin
 // as a pixel.

@@ -120,12 +120,10 @@ Ricercapersonale::Ricercapersonale(Stato& s, QWidget* parent) : QDialog(parent),
   connect(DataSchede, &QComboBox::activated, this, &Ricercapersonale::DataSchede_Click);
 
   modello_ = new ModelloArchivioPersonale(this);
-  MSFlColVinc = new QTableView(this);
-  MSFlColVinc->setObjectName(QStringLiteral("MSFlColVinc"));
-  MSFlColVinc->setModel(modello_);
+  MSFlColVinc =
+      VistaElenco(this, modello_,
+                  {.nome = QStringLiteral("MSFlColVinc"), .testata = true, .testateRighe = true});
   MSFlColVinc->setFont(QFont(QStringLiteral("Courier New"), 9));
-  MSFlColVinc->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlColVinc->setSelectionMode(QAbstractItemView::NoSelection);
   MSFlColVinc->setMouseTracking(true);
   MSFlColVinc->viewport()->installEventFilter(this);
   MSFlColVinc->installEventFilter(this);

@@ -128,16 +128,14 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent)
 
   // The list.
   modello_ = new ModelloElencoFiltro(elenco_, this);
-  MSFGrande = new QTableView(this);
-  MSFGrande->setObjectName(QStringLiteral("MSFGrande"));
-  MSFGrande->setModel(modello_);
-  MSFGrande->verticalHeader()->hide();
+  MSFGrande = VistaElenco(this, modello_,
+                          {.nome = QStringLiteral("MSFGrande"),
+                           .testata = true,
+                           .selezione = QAbstractItemView::ContiguousSelection,
+                           .selezionaRighe = QAbstractItemView::SelectRows});
   MSFGrande->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   MSFGrande->verticalHeader()->setDefaultSectionSize(Pixel(230) + 4);
   MSFGrande->setWordWrap(true);
-  MSFGrande->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGrande->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  MSFGrande->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSFGrande->setStyleSheet(
       QStringLiteral("QTableView { selection-background-color: rgb(0,255,255);"
                      " selection-color: black; }"));
