@@ -137,6 +137,7 @@ TEST(Collegamento, UnLimiteRaggiuntoNonSiRiprova) {
            {"troppo grande", 2, "299", "Il file del server e troppo grande."},
            {"gzip enorme", 2, "299", "Il file del server e troppo grande."},
            {"a goccia", 1, "4", "Il server non risponde: tempo scaduto."}}) {
+    SCOPED_TRACE(k.nome);
     Prova t;
     const bool goccia = std::string(k.nome) == "a goccia";
     const bool gzip = std::string(k.nome) == "gzip enorme";
