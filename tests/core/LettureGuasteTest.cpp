@@ -17,7 +17,11 @@
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
+#include "core/conditions/editors/QuadroDiProva.h"
+#include "core/conditions/editors/andor/FileQuadroAndOr.h"
+#include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/cruciverba/FileSchema.h"
 #include "core/printing/DecoroCedolina.h"
@@ -43,6 +47,8 @@ struct Prova {
   ImpostazioniRicerca ricerca;
   TestiMontepremi montepremi{};
   TabellaPicchetti picchetti{};
+  std::optional<QuadroPicchetto> quadro;
+  RigheQuadro quadroAndOr = test::Righe({test::Colonna({3}, {2})});
   std::string categoria;
   ImpostaCartellaCedolina cartella;
   OpzioniSchedine opzioniSchedine;
@@ -197,6 +203,47 @@ std::vector<Lettore> Lettori() {
          return std::vector<std::string>{p.filtro.Riga(1).Numeri + "|" + p.filtro.Riga(2).Numeri +
                                          "|" + Righe(p.filtro.UltimaRigaUsata)};
        },
+       true},
+      {"riserva delle colonne filtro",
+       [](Prova& p) {
+         ImpostazioneCondizioni& imp = p.t.s.condizioni;
+         imp.DimensionaColonneFiltro(2);
+         imp.NumeriColonneFiltro[2][48] = 1;
+         imp.CondizioneAttiva[kCondizioneColonneFiltro] = 1;
+         ASSERT_TRUE(SalvaRiservaColonneFiltro(p.t.s));
+         imp.DimensionaColonneFiltro(0);
+         imp.CondizioneAttiva[kCondizioneColonneFiltro] = 0;
+       },
+       {kFileRiservaColonneFiltro},
+       [](Prova& p) {
+         return RipristinaRiservaColonneFiltro(p.t.s) && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const ImpostazioneCondizioni& imp = p.t.s.condizioni;
+         const bool numero = imp.NumeriColonneFiltro.size() > 2 && imp.NumeriColonneFiltro[2][48];
+         return std::vector<std::string>{Righe(imp.NumeroColonneFiltro, numero,
+                                               imp.CondizioneAttiva[kCondizioneColonneFiltro])};
+       },
+       true},
+      {"quadro and/or",
+       [](Prova& p) {
+         ASSERT_TRUE(SalvaFileQuadroAndOr(
+             p.t.s, "mio",
+             test::Righe({test::Colonna({5, 12, 40}, {0, 1}), test::Colonna({48}, {6})})));
+       },
+       {"andor/mio.car"},
+       [](Prova& p) {
+         return CaricaFileQuadroAndOr(p.t.s, "mio.car", p.quadroAndOr).ok &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const RigheQuadro& r = p.quadroAndOr;
+         return std::vector<std::string>{Righe(r[1].numeri[3], r[2].numeri[5], r[2].presenze[1],
+                                               r[3].numeri[48], r[3].presenze[6])};
+       },
+       true,
+       // The box's save under the same name, with the rows it holds.
+       [](Prova& p) { SalvaFileQuadroAndOr(p.t.s, "mio", p.quadroAndOr); },
        true},
       {"archivio personale",
        [](Prova& p) {
@@ -409,6 +456,31 @@ std::vector<Lettore> Lettori() {
        true,
        // The window's close after a change.
        [](Prova& p) { ScriviFilePicchetto(p.t.s, p.picchetti); }},
+      {"quadro del picchetto",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("picchetto"));
+         ImpostazioneCondizioni imp;
+         imp.RighePicchettoSomma = 1;
+         imp.MarchePicchettoSomma[1][7] = 1;
+         imp.PicchettoDellaRiga[1] = 4;
+         ASSERT_TRUE(ScriviQuadroPicchetto(p.t.s, "picchetto/mio.txt", QuadroDaImpostazione(imp)));
+       },
+       {"picchetto/mio.txt"},
+       [](Prova& p) {
+         p.quadro = LeggiQuadroPicchetto(p.t.s, "picchetto/mio.txt");
+         return p.quadro && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         if (!p.quadro) return std::vector<std::string>{"nessuno"};
+         return std::vector<std::string>{
+             Righe(p.quadro->righe, p.quadro->marche[0][7], p.quadro->picchetto[0])};
+       },
+       true,
+       // The window's save under the same name, with the box it holds.
+       [](Prova& p) {
+         ScriviQuadroPicchetto(p.t.s, "picchetto/mio.txt",
+                               p.quadro ? *p.quadro : QuadroDaImpostazione({}));
+       }},
       {"suono",
        [](Prova& p) {
          fs::create_directories(p.t.s.dati.Percorso("media"));

@@ -244,7 +244,8 @@ bool SalvaRiservaColonneFiltro(const Stato& s) {
 
 bool RipristinaRiservaColonneFiltro(Stato& s) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFileRiservaColonneFiltro), 64u << 20, s.dati.Strato())) return false;
+  // Told, not kept from the save: the next window writes the setting it holds, not this file.
+  if (!ApriFileDati(s, t, kFileRiservaColonneFiltro, 64u << 20, Riscrittura::No)) return false;
   LettoreValori r(t);
   const int numeriGioco = s.gioco.NumeriGioco;
   // Read into a copy: a damaged backup leaves the setting whole.

@@ -33,7 +33,8 @@ bool SalvaFileColonneFiltro(Stato& s, const ElencoColonneFiltro& e, const std::s
 
 // The backup of the filter-column setting (with the activation of condition 0).
 bool SalvaRiservaColonneFiltro(const Stato& s);
-// Reads the backup into the setting; a missing or damaged backup changes nothing (false).
+// Reads the backup into the setting; a missing or damaged backup changes nothing (false), one
+// the disk will not give is told.
 bool RipristinaRiservaColonneFiltro(Stato& s);
 
 }  // namespace zef

@@ -55,7 +55,7 @@ TEST(FileQuadroAndOr, FileRifiutatiLascianoLeRighe) {
     const RigheQuadro prima = r;
     const EsitoCaricaQuadro e = CaricaFileQuadroAndOr(p.s, "x.car", r);
     EXPECT_FALSE(e.ok) << c.perche;
-    EXPECT_EQ(*e.avviso.titolo, c.titolo) << c.perche;
+    EXPECT_EQ(*e.avviso->titolo, c.titolo) << c.perche;
     EXPECT_EQ(r, prima) << c.perche;
   }
   // 999 filled rows and 2 more: refused with the total.
@@ -64,7 +64,7 @@ TEST(FileQuadroAndOr, FileRifiutatiLascianoLeRighe) {
   p.Scrivi("andor/due.car", "1    \r\n2    \r\n1\r\n1\r\n");
   const EsitoCaricaQuadro e = CaricaFileQuadroAndOr(p.s, "due.car", piene);
   EXPECT_FALSE(e.ok);
-  EXPECT_EQ(*e.avviso.righe[1], "Troppe colonne  N°= 1001");
+  EXPECT_EQ(*e.avviso->righe[1], "Troppe colonne  N°= 1001");
   EXPECT_FALSE(CaricaFileQuadroAndOr(p.s, "../kvz/x.car", piene).ok);
 }
 
@@ -86,7 +86,7 @@ TEST(FileQuadroAndOr, ImportaTesto) {
   const EsitoCaricaQuadro v =
       ImportaTestoQuadro(p.s, p.s.dati.Percorso("kvz/vuoto.txt").string(), r);
   EXPECT_FALSE(v.ok);
-  EXPECT_EQ(*v.avviso.righe[1], "Troppe colonne  N°= 5");
+  EXPECT_EQ(*v.avviso->righe[1], "Troppe colonne  N°= 5");
 }
 
 }  // namespace

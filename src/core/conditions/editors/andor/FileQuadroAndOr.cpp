@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
@@ -40,13 +41,12 @@ Avviso AvvisoManomessa(const std::string& nome) {
   return a;
 }
 
-bool LeggiRighe(const Stato& s, const std::filesystem::path& p, std::vector<std::string>& righe) {
-  LettoreTesto f;
-  // A full box file is under 300 KB.
-  if (!f.Apri(p, 8u << 20, s.dati.Strato())) return false;
+// A full box file is under 300 KB.
+constexpr std::uintmax_t kMassimoQuadro = 8u << 20;
+
+void LeggiRighe(LettoreTesto& f, std::vector<std::string>& righe) {
   while (!f.FineFile())
     if (auto r = f.LeggiRiga()) righe.push_back(*r);
-  return true;
 }
 
 int Cifra(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
@@ -67,20 +67,25 @@ std::string TestoFileQuadroAndOr(const RigheQuadro& righe, int numeriGioco) {
   return t;
 }
 
-bool SalvaFileQuadroAndOr(const Stato& s, const std::string& nome, const RigheQuadro& righe) {
+bool SalvaFileQuadroAndOr(Stato& s, const std::string& nome, const RigheQuadro& righe) {
   const std::string t = TestoFileQuadroAndOr(righe, s.gioco.NumeriGioco);
-  if (t.empty() || !NomeSicuro(nome)) return false;
+  if (t.empty() || !NomeSicuro(nome) || !SalvabileOAvviso(s, FileQuadroAndOr(nome))) return false;
   return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(FileQuadroAndOr(nome)), t);
 }
 
-EsitoCaricaQuadro CaricaFileQuadroAndOr(const Stato& s, const std::string& nomeFile,
-                                        RigheQuadro& righe) {
+EsitoCaricaQuadro CaricaFileQuadroAndOr(Stato& s, const std::string& nomeFile, RigheQuadro& righe) {
   EsitoCaricaQuadro e;
   e.primaRiga = RigheRiempite(righe);
   e.avviso = AvvisoManomessa(nomeFile);
   std::vector<std::string> linee;
-  if (!NomeSicuro(nomeFile) || !LeggiRighe(s, s.dati.Percorso("andor/" + nomeFile), linee))
+  if (!NomeSicuro(nomeFile)) return e;
+  LettoreTesto f;
+  if (!ApriFileDati(s, f, "andor/" + nomeFile, kMassimoQuadro, Riscrittura::Si)) {
+    // A file the disk would not give has had its notice: it is not damaged.
+    if (f.Illeggibile()) e.avviso.reset();
     return e;
+  }
+  LeggiRighe(f, linee);
   const int L = static_cast<int>(linee.size());
   const int R = static_cast<int>(std::nearbyint(L / 2.0));
   if (e.primaRiga + R > MassimoColonneQuadro) {
@@ -123,7 +128,9 @@ EsitoCaricaQuadro ImportaTestoQuadro(const Stato& s, const std::string& percorso
   e.primaRiga = RigheRiempite(righe);
   e.avviso = AvvisoManomessa(percorso);
   std::vector<std::string> linee;
-  if (percorso.empty() || !LeggiRighe(s, percorso, linee)) return e;
+  LettoreTesto f;
+  if (percorso.empty() || !f.Apri(percorso, kMassimoQuadro, s.dati.Strato())) return e;
+  LeggiRighe(f, linee);
   const int L = static_cast<int>(linee.size());
   if (L == 0 || e.primaRiga + L > MassimoColonneQuadro) {
     e.avviso = AvvisoTroppe(e.primaRiga + L);

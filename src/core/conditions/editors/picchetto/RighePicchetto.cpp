@@ -215,7 +215,8 @@ QuadroPicchetto QuadroDaImpostazione(const ImpostazioneCondizioni& imp) {
   return q;
 }
 
-bool ScriviQuadroPicchetto(const Stato& s, const std::string& rel, const QuadroPicchetto& q) {
+bool ScriviQuadroPicchetto(Stato& s, const std::string& rel, const QuadroPicchetto& q) {
+  if (!SalvabileOAvviso(s, rel)) return false;
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   ScrittoreTesto w;
   w.Testo(TestoNumero(q.righe));
@@ -232,11 +233,11 @@ bool ScriviQuadroPicchetto(const Stato& s, const std::string& rel, const QuadroP
   return w.Salva(s.dati.Strato(), s.dati.Percorso(rel));
 }
 
-std::optional<QuadroPicchetto> LeggiQuadroPicchetto(const Stato& s, const std::string& rel) {
+std::optional<QuadroPicchetto> LeggiQuadroPicchetto(Stato& s, const std::string& rel) {
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   LettoreTesto f;
   // A full box is under 20 KB: anything far larger is not a box.
-  if (!f.Apri(s.dati.Percorso(rel), 1u << 20, s.dati.Strato())) return std::nullopt;
+  if (!ApriFileDati(s, f, rel, 1u << 20, Riscrittura::Si)) return std::nullopt;
   bool ok = true;
   auto leggi = [&](int64_t min, int64_t max) -> int64_t {
     if (!ok) return 0;

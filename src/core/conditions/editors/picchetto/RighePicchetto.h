@@ -96,11 +96,13 @@ struct QuadroPicchetto {
 };
 // The box's rows 1..RighePicchettoSomma and the activation of condition 143.
 QuadroPicchetto QuadroDaImpostazione(const ImpostazioneCondizioni& imp);
-// Writes a box file (numbers 1..numeriGioco). False on failure, the old file kept.
-bool ScriviQuadroPicchetto(const Stato& s, const std::string& rel, const QuadroPicchetto& q);
+// Writes a box file (numbers 1..numeriGioco). False on failure, the old file kept, also over a
+// box that could not be read (its notice again).
+bool ScriviQuadroPicchetto(Stato& s, const std::string& rel, const QuadroPicchetto& q);
 // Reads a box file: nullopt when it is missing, ends early or holds a value out of range
-// (more than 50 rows, a level above 40, a picchetto above 10, a mark other than 0 or 1).
-std::optional<QuadroPicchetto> LeggiQuadroPicchetto(const Stato& s, const std::string& rel);
+// (more than 50 rows, a level above 40, a picchetto above 10, a mark other than 0 or 1); a file
+// there that the disk will not give is told.
+std::optional<QuadroPicchetto> LeggiQuadroPicchetto(Stato& s, const std::string& rel);
 // Appends the rows of q after the box's rows and takes its activation; false, the box untouched,
 // when the rows would go beyond 50.
 bool AccodaQuadroPicchetto(ImpostazioneCondizioni& imp, const QuadroPicchetto& q);

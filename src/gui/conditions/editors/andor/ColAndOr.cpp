@@ -703,7 +703,7 @@ void ColAndOr::Apri() {
       ultima = d.Restituito();
     } else if (file.size() > 4) {
       const EsitoCaricaQuadro e = CaricaFileQuadroAndOr(s, file.toStdString(), righe_);
-      if (!e.ok) MostraAvviso(s, e.avviso);
+      if (!e.ok && e.avviso) MostraAvviso(s, *e.avviso);
       if (e.ok && e.righe > 0) ultima = e.primaRiga + e.righe;
     }
   } else if (sorgente == QStringLiteral("File di Testo")) {
@@ -712,7 +712,7 @@ void ColAndOr::Apri() {
     if (!percorso.isEmpty()) {
       const EsitoCaricaQuadro e = ImportaTestoQuadro(s, percorso.toStdString(), righe_);
       if (!e.ok) {
-        MostraAvviso(s, e.avviso);
+        MostraAvviso(s, *e.avviso);
       } else {
         DopoImportazione(e.primaRiga + e.righe);
         ColFilUscite d(s, righe_, ColFilUscite::Modo::Testo, this, 0, {}, e.primaRiga);
