@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,9 @@
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/TaraturaSchedina.h"
 #include "core/retailer/Montepremi.h"
+#include "core/retailer/Piramide.h"
 #include "core/retailer/bank/FileBanco.h"
+#include "core/shell/Avvio.h"
 #include "core/shell/Midi.h"
 #include "core/shell/Opzioni.h"
 #include "core/systems/CaricaSistema.h"
@@ -44,6 +49,9 @@ struct Prova {
   PronosticoBanco pronostico{};
   GruppiDisattivi gruppi{};
   std::string suono = "prima";
+  std::string sfondo = "prima";
+  Piramide piramide;
+  std::optional<std::array<std::int32_t, 91>> segni;
   ImpostazioniRicerca ricerca;
   TestiMontepremi montepremi{};
   TabellaPicchetti picchetti{};
@@ -481,6 +489,52 @@ std::vector<Lettore> Lettori() {
          ScriviQuadroPicchetto(p.t.s, "picchetto/mio.txt",
                                p.quadro ? *p.quadro : QuadroDaImpostazione({}));
        }},
+      {"pronostici dei sistemi del banco",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("giocate"));
+         std::array<std::uint8_t, 91> segni{};
+         segni[5] = 2;
+         segni[48] = 1;
+         p.t.Scrivi(kFilePronosticoBanco, RigaPronosticoSistema(segni) + "\r\n");
+       },
+       {kFilePronosticoBanco},
+       [](Prova& p) {
+         p.segni = LeggiPronosticoSistema(p.t.s, 1);
+         return p.segni && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         if (!p.segni) return std::vector<std::string>{"nessuno"};
+         return std::vector<std::string>{Righe((*p.segni)[5], (*p.segni)[48], (*p.segni)[6])};
+       },
+       true},
+      {"piramide",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("piramide"));
+         Piramide q;
+         q.Quote = "12";
+         q.Scritta = "Auguri";
+         ASSERT_TRUE(SalvaPiramide(p.t.s, "mia", q));
+         p.piramide.Scritta = "prima";
+       },
+       {"piramide/mia.psc"},
+       [](Prova& p) {
+         return LeggiPiramide(p.t.s, "mia", p.piramide) && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{p.piramide.Quote + "|" + p.piramide.Scritta};
+       },
+       true,
+       // The window's save under the name it opened.
+       [](Prova& p) { SalvaPiramide(p.t.s, "mia", p.piramide); }},
+      {"sfondo",
+       [](Prova& p) { ASSERT_TRUE(ScriviPercorsoSfondo(p.t.s, "/home/u/foto.png")); },
+       {"garv/foto.txt"},
+       [](Prova& p) {
+         p.sfondo = LeggiPercorsoSfondo(p.t.s);
+         return !p.sfondo.empty() && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.sfondo}; },
+       true},
       {"suono",
        [](Prova& p) {
          fs::create_directories(p.t.s.dati.Percorso("media"));

@@ -388,18 +388,17 @@ std::optional<Piramide> PiramideDaTesto(const std::string& testo) {
   return p;
 }
 
-bool SalvaPiramide(const Stato& s, const std::string& nome, const Piramide& p) {
-  if (!NomeSicuro(nome)) return false;
+bool SalvaPiramide(Stato& s, const std::string& nome, const Piramide& p) {
+  if (!NomeSicuro(nome) || !SalvabileOAvviso(s, "piramide/" + nome + ".psc")) return false;
   ScrittoreTesto w;
   w.Testo(TestoPiramide(p));
   return w.Salva(s.dati.Strato(), s.dati.Percorso("piramide/" + nome + ".psc"));
 }
 
-bool LeggiPiramide(const Stato& s, const std::string& nome, Piramide& p) {
+bool LeggiPiramide(Stato& s, const std::string& nome, Piramide& p) {
   if (!NomeSicuro(nome)) return false;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("piramide/" + nome + ".psc"), 1u << 20, s.dati.Strato()))
-    return false;
+  if (!ApriFileDati(s, f, "piramide/" + nome + ".psc", 1u << 20, Riscrittura::Si)) return false;
   std::string testo;
   while (auto l = f.LeggiRiga()) testo += *l + "\n";
   auto letta = PiramideDaTesto(testo);

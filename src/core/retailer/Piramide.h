@@ -114,10 +114,11 @@ void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, st
 
 // --- the file ---
 // "piramide/<nome>.psc"; nome must be a safe stem.
-bool SalvaPiramide(const Stato& s, const std::string& nome, const Piramide& p);
+// False, nothing written, also over a file that could not be read (its notice again).
+bool SalvaPiramide(Stato& s, const std::string& nome, const Piramide& p);
 // Reads the whole file into p, or nothing: false when it is missing, short or holds values out of
-// range (a damaged file), and p is left as it was.
-bool LeggiPiramide(const Stato& s, const std::string& nome, Piramide& p);
+// range (a damaged file), and p is left as it was; a file the disk will not give is told.
+bool LeggiPiramide(Stato& s, const std::string& nome, Piramide& p);
 // The 319 lines of the file.
 std::string TestoPiramide(const Piramide& p);
 std::optional<Piramide> PiramideDaTesto(const std::string& testo);

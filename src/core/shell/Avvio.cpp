@@ -57,9 +57,10 @@ std::vector<std::string> AvvisaFileFornitiMancanti(Stato& s) {
   return mancanti;
 }
 
-std::string LeggiPercorsoSfondo(const Stato& s) {
+std::string LeggiPercorsoSfondo(Stato& s) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/foto.txt"), 1u << 20, s.dati.Strato())) return {};
+  // Told, not kept from the save: only a new choice of the user writes the file.
+  if (!ApriFileDati(s, f, "garv/foto.txt", 1u << 20, Riscrittura::No)) return {};
   return f.LeggiCampo().value_or("");
 }
 

@@ -21,8 +21,9 @@ void AvvisoPocaMemoria(Stato& s);
 // them (a long list is cut); nothing is said when none is missing. Answers the whole list.
 std::vector<std::string> AvvisaFileFornitiMancanti(Stato& s);
 
-// The background picture's path, the first value of "garv/foto.txt"; empty for none.
-std::string LeggiPercorsoSfondo(const Stato& s);
+// The background picture's path, the first value of "garv/foto.txt"; empty for none, also for a
+// file the disk will not give (told).
+std::string LeggiPercorsoSfondo(Stato& s);
 // Rewrites "garv/foto.txt" with the path (empty: no background). False when it was not written.
 bool ScriviPercorsoSfondo(const Stato& s, const std::string& percorso);
 

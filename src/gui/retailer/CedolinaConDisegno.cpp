@@ -666,6 +666,8 @@ void CedolinaConDisegno::ApriPiramide() {
   const std::string& nome = *scelto;
   Piramide letta;
   if (!LeggiPiramide(s_, nome, letta)) {
+    // A file the disk would not give has had its notice.
+    if (!SalvabileSopra(s_, "piramide/" + nome + ".psc")) return;
     Avviso("Apri Sistema:", {"", "piramide\\" + nome + ".psc", "Non esiste o e stato manomesso!"});
     return;
   }
@@ -694,7 +696,8 @@ void CedolinaConDisegno::ApriPiramide() {
 void CedolinaConDisegno::SalvaPiramide() {
   p_.Scritta = TexScritta->text().toStdString();
   for (int i = 0; i < 3; ++i) p_.Pubblicita[i] = TextPublicita[i]->text().toStdString();
-  if (!zef::SalvaPiramide(s_, NomePiramide_, p_))
+  if (!zef::SalvaPiramide(s_, NomePiramide_, p_) &&
+      SalvabileSopra(s_, "piramide/" + NomePiramide_ + ".psc"))
     Avviso("Disco pieno:", {"", "Impossibile salvare la piramide", NomePiramide_ + ".psc"});
 }
 

@@ -215,9 +215,10 @@ std::string RigaPronosticoSistema(const std::array<std::uint8_t, 91>& segni) {
   return t;
 }
 
-std::optional<std::array<std::int32_t, 91>> LeggiPronosticoSistema(const Stato& s, std::int32_t r) {
+std::optional<std::array<std::int32_t, 91>> LeggiPronosticoSistema(Stato& s, std::int32_t r) {
   LettoreTesto t;
-  if (r < 1 || !t.Apri(s.dati.Percorso(kFilePronosticoBanco), kMassimoFileBlocchi, s.dati.Strato()))
+  // Told, not kept from the save: the next generation writes the file anew.
+  if (r < 1 || !ApriFileDati(s, t, kFilePronosticoBanco, kMassimoFileBlocchi, Riscrittura::No))
     return std::nullopt;
   for (std::int32_t i = 1; i < r; ++i)
     if (t.FineFile() || !t.LeggiRiga()) return std::nullopt;

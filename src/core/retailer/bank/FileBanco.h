@@ -92,6 +92,6 @@ bool SalvaPronosticoFinestra(Stato& s, const PronosticoBanco& p);
 // One line of "giocate/prono.txt": the marks of the numbers 1..90.
 std::string RigaPronosticoSistema(const std::array<std::uint8_t, 91>& segni);
 // Line r (1-based) of "giocate/prono.txt" as 90 states; nullopt when the file ends first.
-std::optional<std::array<std::int32_t, 91>> LeggiPronosticoSistema(const Stato& s, std::int32_t r);
+std::optional<std::array<std::int32_t, 91>> LeggiPronosticoSistema(Stato& s, std::int32_t r);
 
 }  // namespace zef
