@@ -238,8 +238,7 @@ bool AncoraDaSistemare(const QWidget& w, const QRect& area, const QString& origi
       {"zef::CondizAmbo", "dopo \"\""},
       {"zef::CondizAmbata", "dopo \"\""},
       {"zef::CondRitardiVari", "dopo \"\""},
-      {"zef::ColAndOr", ""},
-      {"zef::gui::ConfrontaColonne", ""}};
+      {"zef::ColAndOr", ""}};
   if (area.width() > 1024) return false;
   for (const Pagina& p : kPagine)
     if (QLatin1String(w.metaObject()->className()) == QLatin1String(p.classe) &&

@@ -65,6 +65,7 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   setModal(true);
   auto* radice = new QHBoxLayout(this);
   radice->setSizeConstraint(QLayout::SetFixedSize);
+  radice->setContentsMargins(4, 4, 4, 4);  // the two panels side by side fit a 1024 px screen
   auto* sinistra = new QWidget(this);
   sinistra->setFixedWidth(Pixel(11085) - 24);
   auto* ls = new QGridLayout(sinistra);
