@@ -1,5 +1,6 @@
 #include "gui/statistics/FinestraStatistiche.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -8,7 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -46,6 +47,70 @@ std::vector<double> Chiave(const QString& testo, bool etichetta) {
 
 }  // namespace
 
+// The grid's cells as shown: their texts, and the few marks a cell may carry.
+class ModelloStatistiche : public QAbstractTableModel {
+ public:
+  enum Segno : std::uint8_t { kNessuno = 0, kGrassetto = 1, kSuggerimento = 2, kColore = 4 };
+  struct Cella {
+    QString testo;
+    std::uint8_t segni = kNessuno;
+    QRgb colore = 0;
+  };
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  QStringList teste;
+  std::vector<std::vector<Cella>> righe;
+
+  int rowCount(const QModelIndex& p) const override {
+    return p.isValid() ? 0 : static_cast<int>(righe.size());
+  }
+  int columnCount(const QModelIndex& p) const override {
+    return p.isValid() ? 0 : static_cast<int>(teste.size());
+  }
+  QVariant data(const QModelIndex& i, int ruolo) const override {
+    if (!i.isValid() || i.row() >= rowCount({}) || i.column() >= columnCount({})) return {};
+    const auto& riga = righe[static_cast<std::size_t>(i.row())];
+    if (i.column() >= static_cast<int>(riga.size())) return {};
+    const Cella& c = riga[static_cast<std::size_t>(i.column())];
+    switch (ruolo) {
+      case Qt::DisplayRole:
+        return c.testo;
+      case Qt::BackgroundRole:
+        return QBrush(Qt::white);
+      case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+      case Qt::FontRole:
+        if (c.segni & kGrassetto) {
+          QFont f;
+          f.setBold(true);
+          return f;
+        }
+        return {};
+      case Qt::ForegroundRole:
+        if (c.segni & kColore) return QBrush(QColor(c.colore));
+        return {};
+      case Qt::ToolTipRole:
+        if (c.segni & kSuggerimento)
+          return QStringLiteral("Ritardo in corso oltre il Rit.Max: il piu lungo finora");
+        return {};
+      default:
+        return {};
+    }
+  }
+  QVariant headerData(int sezione, Qt::Orientation verso, int ruolo) const override {
+    if (verso == Qt::Horizontal && ruolo == Qt::DisplayRole && sezione >= 0 &&
+        sezione < teste.size())
+      return teste[sezione];
+    return QAbstractTableModel::headerData(sezione, verso, ruolo);
+  }
+  void Azzera(std::vector<std::vector<Cella>> nuove) {
+    beginResetModel();
+    righe = std::move(nuove);
+    endResetModel();
+  }
+};
+
 std::function<void(Stato&, QWidget*)> FinestraStatistiche::Ricerca = [](Stato& s, QWidget* w) {
   MostraRicerca(s, w);
 };
@@ -63,26 +128,35 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   setAttribute(Qt::WA_DeleteOnClose);
   FramFrequenza = new QGroupBox(this);
   FramFrequenza->setObjectName(QStringLiteral("FramFrequenza"));
-  MSFrequenza = GrigliaElenco(FramFrequenza, {.nome = QStringLiteral("MSFrequenza"),
-                                              .righe = 0,
-                                              .colonne = static_cast<int>(intestazioni.size()),
-                                              .testata = true,
-                                              .selezione = QAbstractItemView::SingleSelection});
-  MSFrequenza->setHorizontalHeaderLabels(intestazioni);
+  modello_ = new ModelloStatistiche(this);
+  modello_->teste = intestazioni;
+  MSFrequenza = VistaElenco(FramFrequenza, modello_,
+                            {.nome = QStringLiteral("MSFrequenza"),
+                             .testata = true,
+                             .selezione = QAbstractItemView::SingleSelection});
   MSFrequenza->verticalHeader()->setDefaultSectionSize(std::max(Pixel(altezzaRigaTwips), 18));
   MSFrequenza->horizontalHeader()->setSectionsClickable(true);
   MSFrequenza->horizontalHeader()->setSortIndicatorShown(false);
   MSFrequenza->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  QPalette tavolozza = MSFrequenza->palette();
-  tavolozza.setColor(QPalette::Base, Qt::white);
+  // Cyan beyond the cells, white cells, navy selection; by palette and model: a style sheet on
+  // the grid was most of its paint.
+  QPalette propria = MSFrequenza->palette();
+  QPalette tavolozza = propria;
+  // Set, not inherited: the heads and the scroll bars keep the usual colours.
+  propria.setColor(QPalette::Base, propria.color(QPalette::Base));
+  propria.setColor(QPalette::Window, propria.color(QPalette::Window));
+  tavolozza.setColor(QPalette::Base, QColor(128, 255, 255));
   tavolozza.setColor(QPalette::Window, QColor(128, 255, 255));
+  tavolozza.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  tavolozza.setColor(QPalette::HighlightedText, Qt::white);
+  // Black on white on a dark desktop too.
+  tavolozza.setColor(QPalette::Text, Qt::black);
   MSFrequenza->setPalette(tavolozza);
   MSFrequenza->viewport()->setAutoFillBackground(true);
-  MSFrequenza->setStyleSheet(
-      QStringLiteral("QTableWidget { background-color: rgb(128,255,255); color: black; }"
-                     "QTableWidget::item { background-color: white; color: black; }"
-                     "QTableWidget::item:selected { background-color: "
-                     "rgb(0,0,128); color: white; }"));
+  for (QWidget* w : std::initializer_list<QWidget*>{MSFrequenza->horizontalHeader(),
+                                                    MSFrequenza->verticalScrollBar(),
+                                                    MSFrequenza->horizontalScrollBar()})
+    w->setPalette(propria);
   connect(MSFrequenza->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &FinestraStatistiche::MSFrequenza_Click);
   auto* lg = new QVBoxLayout(FramFrequenza);
@@ -129,114 +203,103 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
 
 void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& righe,
                                  int colonnaCiclo) {
-  MSFrequenza->setUpdatesEnabled(false);
-  MSFrequenza->clearContents();
-  MSFrequenza->setRowCount(static_cast<int>(righe.size()));
+  using Cella = ModelloStatistiche::Cella;
+  const int colonne = modello_->columnCount({});
   // Per column, the row of its longest text, plain and bold: the cells of a column are of one
   // kind (a label, an integer, a decimal) whose digits share one width.
-  const auto colonne = static_cast<std::size_t>(MSFrequenza->columnCount());
-  std::vector<std::array<int, 2>> piuLunga(colonne, {-1, -1});
-  std::vector<std::array<std::size_t, 2>> lunghezza(colonne, {0, 0});
+  std::vector<std::array<int, 2>> piuLunga(static_cast<std::size_t>(colonne), {-1, -1});
+  std::vector<std::array<std::size_t, 2>> lunghezza(static_cast<std::size_t>(colonne), {0, 0});
+  std::vector<std::vector<Cella>> celle(righe.size());
   for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
     const auto& riga = righe[static_cast<std::size_t>(r)];
-    for (int c = 0; c < MSFrequenza->columnCount() && c < static_cast<int>(riga.size()); ++c) {
+    auto& fila = celle[static_cast<std::size_t>(r)];
+    fila.resize(static_cast<std::size_t>(colonne));
+    for (int c = 0; c < colonne && c < static_cast<int>(riga.size()); ++c) {
       const std::string& t = riga[static_cast<std::size_t>(c)];
-      const std::size_t grassetto = c == colonnaCiclo && LivelloCiclo(t) > 0 ? 1 : 0;
-      if (piuLunga[static_cast<std::size_t>(c)][grassetto] < 0 ||
-          t.size() > lunghezza[static_cast<std::size_t>(c)][grassetto]) {
-        piuLunga[static_cast<std::size_t>(c)][grassetto] = r;
-        lunghezza[static_cast<std::size_t>(c)][grassetto] = t.size();
-      }
-      auto* it = new QTableWidgetItem(QString::fromStdString(t));
-      it->setTextAlignment(Qt::AlignCenter);
+      Cella& cella = fila[static_cast<std::size_t>(c)];
+      cella.testo = QString::fromStdString(t);
       // "Rit.Max" counts only the runs an appearance closed: a current delay beyond it is shown
       // as the longest one yet, in bold with a word on it (an item never out shows "Usciti" 0).
       if (colonnaCiclo >= 4 && c == colonnaCiclo - 2 &&
           static_cast<int>(riga.size()) > colonnaCiclo - 1 &&
           ValoreIniziale(riga[static_cast<std::size_t>(colonnaCiclo - 4)]) > 0 &&
-          ValoreIniziale(t) > ValoreIniziale(riga[static_cast<std::size_t>(colonnaCiclo - 1)])) {
-        QFont f = it->font();
-        f.setBold(true);
-        it->setFont(f);
-        it->setToolTip(QStringLiteral("Ritardo in corso oltre il Rit.Max: il piu lungo finora"));
-      }
+          ValoreIniziale(t) > ValoreIniziale(riga[static_cast<std::size_t>(colonnaCiclo - 1)]))
+        cella.segni = ModelloStatistiche::kGrassetto | ModelloStatistiche::kSuggerimento;
       if (c == colonnaCiclo) {
         const int livello = LivelloCiclo(t);
-        it->setForeground(livello == 2   ? QColor(255, 0, 0)
-                          : livello == 1 ? QColor(255, 128, 0)
-                                         : QColor(0, 0, 0));
-        QFont f = it->font();
-        f.setBold(livello > 0);
-        it->setFont(f);
+        cella.colore = livello == 2   ? qRgb(255, 0, 0)
+                       : livello == 1 ? qRgb(255, 128, 0)
+                                      : qRgb(0, 0, 0);
+        cella.segni = ModelloStatistiche::kColore;
+        if (livello > 0) cella.segni |= ModelloStatistiche::kGrassetto;
       }
-      MSFrequenza->setItem(r, c, it);
+      const std::size_t grassetto = (cella.segni & ModelloStatistiche::kGrassetto) ? 1 : 0;
+      if (piuLunga[static_cast<std::size_t>(c)][grassetto] < 0 ||
+          t.size() > lunghezza[static_cast<std::size_t>(c)][grassetto]) {
+        piuLunga[static_cast<std::size_t>(c)][grassetto] = r;
+        lunghezza[static_cast<std::size_t>(c)][grassetto] = t.size();
+      }
     }
   }
+  MSFrequenza->setUpdatesEnabled(false);
+  modello_->Azzera(std::move(celle));
   // The designed widths, widened where a head or the longest cell would not fit: measuring every
   // cell of a large grid was half of its first paint.
-  for (int c = 0; c < MSFrequenza->columnCount(); ++c) {
+  for (int c = 0; c < colonne; ++c) {
     const int progetto = c < static_cast<int>(larghezze_.size())
                              ? Pixel(larghezze_[static_cast<std::size_t>(c)])
                              : 60;
     int contenuto = MSFrequenza->horizontalHeader()->sectionSizeHint(c);
     for (int r : piuLunga[static_cast<std::size_t>(c)])
       if (r >= 0)
-        contenuto = std::max(
-            contenuto, MSFrequenza->sizeHintForIndex(MSFrequenza->model()->index(r, c)).width());
+        contenuto =
+            std::max(contenuto, MSFrequenza->sizeHintForIndex(modello_->index(r, c)).width());
     MSFrequenza->setColumnWidth(c, std::max(progetto, contenuto + 8));
   }
   // The whole row stays in sight: the window grows with its grid.
   int larghezza =
       2 * MSFrequenza->frameWidth() + MSFrequenza->verticalScrollBar()->sizeHint().width();
-  for (int c = 0; c < MSFrequenza->columnCount(); ++c) larghezza += MSFrequenza->columnWidth(c);
+  for (int c = 0; c < colonne; ++c) larghezza += MSFrequenza->columnWidth(c);
   MSFrequenza->setMinimumWidth(larghezza + 2);
-  if (MSFrequenza->rowCount() > 0) MSFrequenza->setCurrentCell(0, 0);
+  if (!modello_->righe.empty()) MSFrequenza->setCurrentIndex(modello_->index(0, 0));
   MSFrequenza->setUpdatesEnabled(true);
 }
 
 void FinestraStatistiche::MSFrequenza_Click(int colonna) {
-  if (colonna < 0 || colonna >= MSFrequenza->columnCount() || colonna >= 7) return;
+  if (colonna < 0 || colonna >= modello_->columnCount({}) || colonna >= 7) return;
   auto& ordine = OrdineColonna[static_cast<std::size_t>(colonna)];
   const bool discendente = ordine == 0;
   ordine = discendente ? 1 : 0;
-  const int righe = MSFrequenza->rowCount(), colonne = MSFrequenza->columnCount();
-  // Whole rows move: the items are taken out and put back in the new order.
-  std::vector<std::vector<QTableWidgetItem*>> celle(static_cast<std::size_t>(righe));
-  std::vector<std::vector<double>> chiavi(static_cast<std::size_t>(righe));
+  auto& righe = modello_->righe;
+  // Whole rows move, in the new order.
+  std::vector<std::vector<double>> chiavi(righe.size());
   const bool etichetta = colonna == 0;
-  for (int r = 0; r < righe; ++r) {
-    const QTableWidgetItem* it = MSFrequenza->item(r, colonna);
-    chiavi[static_cast<std::size_t>(r)] = Chiave(it ? it->text() : QString(), etichetta);
-    for (int c = 0; c < colonne; ++c)
-      celle[static_cast<std::size_t>(r)].push_back(MSFrequenza->takeItem(r, c));
-  }
-  std::vector<std::size_t> ordineRighe(static_cast<std::size_t>(righe));
+  for (std::size_t r = 0; r < righe.size(); ++r)
+    chiavi[r] = Chiave(static_cast<int>(righe[r].size()) > colonna
+                           ? righe[r][static_cast<std::size_t>(colonna)].testo
+                           : QString(),
+                       etichetta);
+  std::vector<std::size_t> ordineRighe(righe.size());
   std::iota(ordineRighe.begin(), ordineRighe.end(), std::size_t{0});
   std::stable_sort(ordineRighe.begin(), ordineRighe.end(), [&](std::size_t a, std::size_t b) {
     return discendente ? chiavi[b] < chiavi[a] : chiavi[a] < chiavi[b];
   });
-  for (int r = 0; r < righe; ++r)
-    for (int c = 0; c < colonne; ++c)
-      MSFrequenza->setItem(
-          r, c, celle[ordineRighe[static_cast<std::size_t>(r)]][static_cast<std::size_t>(c)]);
-  MSFrequenza->setCurrentCell(righe > 0 ? 0 : -1, colonna);
+  std::vector<std::vector<ModelloStatistiche::Cella>> nuove;
+  nuove.reserve(righe.size());
+  for (std::size_t r : ordineRighe) nuove.push_back(std::move(righe[r]));
+  modello_->Azzera(std::move(nuove));
+  MSFrequenza->setCurrentIndex(modello_->index(modello_->righe.empty() ? -1 : 0, colonna));
 }
 
 GrigliaTesti FinestraStatistiche::Griglia() const {
   GrigliaTesti g;
   std::vector<std::string> teste;
-  for (int c = 0; c < MSFrequenza->columnCount(); ++c) {
-    const QTableWidgetItem* h = MSFrequenza->horizontalHeaderItem(c);
-    teste.push_back(h ? h->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString()
-                      : std::string());
-  }
+  for (const QString& h : modello_->teste)
+    teste.push_back(QString(h).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString());
   g.push_back(std::move(teste));
-  for (int r = 0; r < MSFrequenza->rowCount(); ++r) {
+  for (const auto& fila : modello_->righe) {
     std::vector<std::string> riga;
-    for (int c = 0; c < MSFrequenza->columnCount(); ++c) {
-      const QTableWidgetItem* it = MSFrequenza->item(r, c);
-      riga.push_back(it ? it->text().toStdString() : std::string());
-    }
+    for (const auto& cella : fila) riga.push_back(cella.testo.toStdString());
     g.push_back(std::move(riga));
   }
   return g;

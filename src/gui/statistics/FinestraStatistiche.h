@@ -15,7 +15,7 @@
 
 class QGroupBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QVBoxLayout;
 
 namespace zef {
@@ -24,6 +24,8 @@ struct Stato;
 class ZadaRodez;
 
 namespace gui {
+
+class ModelloStatistiche;
 
 class FinestraStatistiche : public QDialog {
   Q_OBJECT
@@ -34,7 +36,8 @@ class FinestraStatistiche : public QDialog {
   static std::function<void(ZadaRodez&)> MostraAnteprima;
 
   QGroupBox* FramFrequenza = nullptr;
-  QTableWidget* MSFrequenza = nullptr;
+  // Over a model: thousands of cells as items were most of the window's opening.
+  QTableView* MSFrequenza = nullptr;
   QGroupBox* Frame4 = nullptr;
   std::array<QPushButton*, 6> ComandiF{};
   // Per column: 0 the next click on its head sorts descending, 1 ascending.
@@ -72,6 +75,7 @@ class FinestraStatistiche : public QDialog {
   void Stampa();
   void ErroreScrittura(const QString& file, const std::string& errore);
   QVBoxLayout* destra_ = nullptr;
+  ModelloStatistiche* modello_ = nullptr;
   std::vector<int> larghezze_;
 };
 

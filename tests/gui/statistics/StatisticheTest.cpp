@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <fstream>
 
@@ -81,10 +82,25 @@ struct Archivio : StatoDiProva {
   }
 };
 
-QString RigaGriglia(const QTableWidget* g, int r) {
+// What a cell of the statistics grid shows, read through its model.
+struct VistaCella {
+  QModelIndex i;
+  const VistaCella* operator->() const { return this; }
+  QString text() const { return i.data().toString(); }
+  QBrush foreground() const { return i.data(Qt::ForegroundRole).value<QBrush>(); }
+  QFont font() const { return i.data(Qt::FontRole).value<QFont>(); }
+  QString toolTip() const { return i.data(Qt::ToolTipRole).toString(); }
+};
+struct Elenco {
+  const QTableView* g;
+  explicit Elenco(const QTableView* v) : g(v) {}
+  const Elenco* operator->() const { return this; }
+  int rowCount() const { return g->model()->rowCount(); }
+  VistaCella item(int r, int c) const { return {g->model()->index(r, c)}; }
+};
+QString RigaGriglia(const Elenco& e, int r) {
   QStringList l;
-  for (int c = 0; c < g->columnCount(); ++c)
-    l << (g->item(r, c) ? g->item(r, c)->text() : QString());
+  for (int c = 0; c < e.g->model()->columnCount(); ++c) l << e.item(r, c).text();
   return l.join(QLatin1Char('|'));
 }
 
@@ -139,7 +155,7 @@ TEST(Statistiche, FrequenzaDeiNumeri) {
   Ganci ganci;
   Archivio t;
   auto* w = new StatAnalisi4(t.s);
-  QTableWidget* g = w->MSFrequenza;
+  const Elenco g(w->MSFrequenza);
   ASSERT_EQ(g->rowCount(), 48);
   EXPECT_EQ(RigaGriglia(g, 0), QStringLiteral(" 1| 3|3,33| 2| 4|0,60"));
   EXPECT_EQ(RigaGriglia(g, 1), QStringLiteral(" 2| 5|2,00| 0| 2|0,00"));
@@ -227,7 +243,7 @@ TEST(Statistiche, CicliEAggiuntivo) {
   Ganci ganci;
   Archivio t;
   auto* w = new StatAnalisi3(t.s);
-  QTableWidget* g = w->MSFrequenza;
+  const Elenco g(w->MSFrequenza);
   ASSERT_EQ(g->rowCount(), 48);
   // Ten draws, cycle 8: number 2 closes five cycles as out (draws 10, 9, 7, 4, 3).
   EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("8"));
@@ -261,14 +277,14 @@ TEST(Statistiche, CicliEAggiuntivo) {
   auto* b = new StatAnalisi5(t.s);
   EXPECT_FALSE(b->ComandiF[1]->isEnabled());
   // Bonus 5 in the first two draws.
-  EXPECT_EQ(RigaGriglia(b->MSFrequenza, 4), QStringLiteral(" 5| 2|5,00| 8| 0|1,60"));
+  EXPECT_EQ(RigaGriglia(Elenco(b->MSFrequenza), 4), QStringLiteral(" 5| 2|5,00| 8| 0|1,60"));
   b->Combos->setCurrentIndex(1);
   b->Combos_Click();
-  EXPECT_EQ(RigaGriglia(b->MSFrequenza, 4), QStringLiteral(" 5| 0|0,00| 0| 0|0,00"));
+  EXPECT_EQ(RigaGriglia(Elenco(b->MSFrequenza), 4), QStringLiteral(" 5| 0|0,00| 0| 0|0,00"));
   // The search settings leave the bonus view, and the list shows it.
   b->ComandiF_Click(4);
   EXPECT_EQ(b->Combos->currentIndex(), 0);
-  EXPECT_EQ(b->MSFrequenza->item(4, 1)->text(), QStringLiteral(" 2"));
+  EXPECT_EQ(Elenco(b->MSFrequenza).item(4, 1)->text(), QStringLiteral(" 2"));
   b->close();
 }
 
@@ -276,7 +292,7 @@ TEST(Statistiche, AmbiETerni) {
   Ganci ganci;
   Archivio t;
   auto* w = new StatAmbi(t.s);
-  QTableWidget* g = w->MSFrequenza;
+  const Elenco g(w->MSFrequenza);
   ASSERT_EQ(g->rowCount(), 1128);
   EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("01,02"));
   EXPECT_FALSE(w->ComandiF[1]->isEnabled());
@@ -311,12 +327,12 @@ TEST(Statistiche, AmbiETerni) {
 
   auto* terni = new StataaTerni(t.s);
   EXPECT_EQ(terni->NumeroScelto, 1);
-  ASSERT_EQ(terni->MSFrequenza->rowCount(), 1081);
-  EXPECT_EQ(terni->MSFrequenza->item(0, 0)->text(), QStringLiteral("01,02,03"));
-  EXPECT_EQ(terni->MSFrequenza->item(1080, 0)->text(), QStringLiteral("01,47,48"));
+  ASSERT_EQ(Elenco(terni->MSFrequenza).rowCount(), 1081);
+  EXPECT_EQ(Elenco(terni->MSFrequenza).item(0, 0)->text(), QStringLiteral("01,02,03"));
+  EXPECT_EQ(Elenco(terni->MSFrequenza).item(1080, 0)->text(), QStringLiteral("01,47,48"));
   terni->Combo1->setCurrentIndex(9);
   terni->Combo1_Click();
-  EXPECT_EQ(terni->MSFrequenza->item(0, 0)->text(), QStringLiteral("10,01,02"));
+  EXPECT_EQ(Elenco(terni->MSFrequenza).item(0, 0)->text(), QStringLiteral("10,01,02"));
   const auto xlsx = t.s.dati.Percorso("terni.xlsx");
   FinestraStatistiche::ScegliFile = [&](Stato&, QWidget*, TipoEsportazione) {
     return QString::fromStdString(xlsx.string());
@@ -425,10 +441,10 @@ TEST(Statistiche, ArchivioMancante) {
   EXPECT_FALSE(w->Command2[0]->isEnabled());
   w->close();
   auto* a = new StatAnalisi4(t.s);
-  EXPECT_EQ(RigaGriglia(a->MSFrequenza, 0), QStringLiteral(" 1| 0|0,00| 0| 0|0,00"));
+  EXPECT_EQ(RigaGriglia(Elenco(a->MSFrequenza), 0), QStringLiteral(" 1| 0|0,00| 0| 0|0,00"));
   a->close();
   auto* c = new StatAnalisi3(t.s);
-  EXPECT_EQ(RigaGriglia(c->MSFrequenza, 0), QStringLiteral(" 1|0|0|0|0"));
+  EXPECT_EQ(RigaGriglia(Elenco(c->MSFrequenza), 0), QStringLiteral(" 1|0|0|0|0"));
   c->close();
 }
 

@@ -20,6 +20,10 @@
 
 namespace zef::editori {
 
+namespace {
+constexpr const char* kFondiCondivisi = "fondiCondivisi";
+}  // namespace
+
 QColor ColoreMarca(int marca, const QColor& libero) {
   switch (marca) {
     case 1:
@@ -35,6 +39,18 @@ void Posiziona(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
   w->setGeometry(Pixel(sinistra), Pixel(alto), Pixel(larghezza), Pixel(altezza));
 }
 
+QWidget* ContenitoreCaselle(QWidget* genitore, const std::vector<QColor>& sfondi) {
+  auto* w = new QWidget(genitore);
+  w->setProperty(kFondiCondivisi, true);
+  QString foglio =
+      QStringLiteral("QComboBox { padding-left: 2px; } QComboBox::drop-down { width: 11px; }");
+  for (const QColor& c : sfondi)
+    foglio += QStringLiteral("QComboBox[fondo=\"%1\"] { background: %1; color: %2; }")
+                  .arg(c.name(), TestoSu(c).name());
+  w->setStyleSheet(foglio);
+  return w;
+}
+
 QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& sfondo) {
   auto* c = new QComboBox(genitore);
   c->setObjectName(nome);
@@ -47,9 +63,12 @@ QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& 
   }();
   c->addItems(voci);
   // The text colour goes with the background: a dark desktop's light text is lost on it.
-  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 2px; }"
-                                  "QComboBox::drop-down { width: 11px; }")
-                       .arg(sfondo.name(), TestoSu(sfondo).name()));
+  if (genitore && genitore->property(kFondiCondivisi).toBool())
+    c->setProperty("fondo", sfondo.name());
+  else
+    c->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 2px; }"
+                                    "QComboBox::drop-down { width: 11px; }")
+                         .arg(sfondo.name(), TestoSu(sfondo).name()));
   c->setMaxVisibleItems(12);
   return c;
 }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QKeyEvent;
@@ -38,6 +39,10 @@ void Posiziona(QWidget* w, int sinistra, int alto, int larghezza, int altezza);
 
 // A level box with the 41 items of the levels, index = level.
 QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& sfondo = Rosa());
+// A plain child of the editor that holds many level boxes of these backgrounds: one style sheet
+// for all of them, as each box's own sheet was most of the editor's opening. Keep other controls
+// out of it: the sheet would reach them too.
+QWidget* ContenitoreCaselle(QWidget* genitore, const std::vector<QColor>& sfondi);
 // A picture button known by its tool tip.
 QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QString& suggerimento,
                             int figura);

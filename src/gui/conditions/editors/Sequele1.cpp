@@ -84,11 +84,14 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
     MSFlFines2_->Testo(r, kColonnaAttiva, QStringLiteral("Attivo"));
     for (int v = 0; v <= 6; ++v) MSFlFines2_->Testo(r, v + 1, QStringLiteral(" %1").arg(v));
   }
+  QWidget* caselle = editori::ContenitoreCaselle(area, {kStriscia[0], kStriscia[1]});
+  caselle->setGeometry(Pixel(5520), 0, Pixel(600 * 6 + 670) + 4,
+                       Pixel(120 + 360 * kRigheSequele1) + 4);
   for (int n = 1; n <= kRigheSequele1; ++n)
     for (int i = 0; i <= 6; ++i) {
-      QComboBox* cb = NuovoCombLivello(area, kStriscia[n % 2 == 1 ? 1 : 0],
+      QComboBox* cb = NuovoCombLivello(caselle, kStriscia[n % 2 == 1 ? 1 : 0],
                                        QStringLiteral("CombRec%1_%2").arg(n).arg(i));
-      cb->move(Pixel(5520 + 600 * i), Pixel(120 + 360 * (n - 1)) + 1);
+      cb->move(Pixel(600 * i), Pixel(120 + 360 * (n - 1)) + 1);
       connect(cb, &QComboBox::activated, this, [this, n, i] { CombRec_Click(n, i); });
       CombRec_[static_cast<size_t>(n)][static_cast<size_t>(i)] = cb;
     }
