@@ -240,6 +240,7 @@ class Enumerazione : public CorsaSviluppo {
   int64_t contatore_ = 0;
   Anticipatore* anticipo_ = nullptr;  // told of the rows written at each progress step
   std::shared_ptr<Scelta> scelta_;    // while the sample that chooses the cores is judged
+  std::chrono::steady_clock::time_point sceltaAvviata_{};  // when that sample began
   // While a run on several cores judges: true before a yield, false after it.
   std::function<void(bool)> cedendo_;
   std::chrono::steady_clock::time_point ceduto_{};  // its last yield

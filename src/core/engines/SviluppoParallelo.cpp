@@ -846,6 +846,7 @@ void Enumerazione::AvviaScelta(int processori) {
   // The sample's own copy of the kept rows: this thread's reductions add to them meanwhile.
   std::unique_ptr<const IndiceSottoinsiemi> filtro;
   if (nelLotto_ && copertura_) filtro = std::make_unique<const IndiceSottoinsiemi>(*copertura_);
+  sceltaAvviata_ = std::chrono::steady_clock::now();
   scelta_ = std::make_shared<Scelta>(*piano_, numeri_, SestiDopo(), totale_, processori,
                                      std::move(filtro));
   fermaLavoratori_ = [this] { AttendiScelta(); };

@@ -18,6 +18,7 @@
 #include "core/base/FileTesto.h"
 #include "core/base/Lavoratori.h"
 #include "core/base/Numeri.h"
+#include "core/base/Processori.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
@@ -77,6 +78,10 @@ class Anticipatore {
 };
 
 namespace {
+
+// How long the yields wait for the sample's look at the cores: a few looks' time, which a
+// progress display does not miss.
+constexpr auto kAttesaScelta = SguardoProcessori::kIntervallo * 4;
 
 // BitsParita of positions 1..5 of a row packed as ScriviRighe's (position k at byte k - 1): bit 0
 // of each byte is odd, moved to bit k - 1 by one product (the other products land off bits
@@ -263,7 +268,13 @@ bool Enumerazione::PassoAvanzamento() {
 }
 
 void Enumerazione::Cedi(bool progresso) {
-  AttendiScelta();
+  // Nothing may judge while the event loop runs, but stopping the sample before its look at the
+  // cores leaves the run on one core whatever the cores do: the yields of its first milliseconds
+  // are left out instead, and after that the sample is stopped.
+  if (scelta_ && !SceltaPronta()) {
+    if (std::chrono::steady_clock::now() - sceltaAvviata_ < kAttesaScelta) return;
+    AttendiScelta();
+  }
   if (cedendo_) {
     // On several cores a yield stops the workers until each has judged its three-number
     // prefix: a fifth of a millisecond on a quiet machine, 2 to 3 ms on a busy one, where a
