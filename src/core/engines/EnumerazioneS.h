@@ -16,10 +16,12 @@
 #include <sys/mman.h>
 #endif
 
+#include "core/base/Processori.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
 #include "core/engines/ControlliRidotto.h"
+#include "core/base/Processori.h"
 #include "core/engines/CorsaSviluppo.h"
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
@@ -241,6 +243,8 @@ class Enumerazione : public CorsaSviluppo {
   Anticipatore* anticipo_ = nullptr;  // told of the rows written at each progress step
   std::shared_ptr<Scelta> scelta_;    // while the sample that chooses the cores is judged
   std::chrono::steady_clock::time_point sceltaAvviata_{};  // when that sample began
+  // The first look at the cores, as the run begins: the sample's look is over sooner.
+  std::optional<SguardoProcessori> sguardo_;
   // While a run on several cores judges: true before a yield, false after it.
   std::function<void(bool)> cedendo_;
   std::chrono::steady_clock::time_point ceduto_{};  // its last yield

@@ -267,12 +267,13 @@ class Scelta {
   // filtro: the kept rows that the workers would drop covered columns by, none without.
   Scelta(const PianoSviluppo& piano, const std::vector<int32_t>& numeri,
          std::vector<PianoSviluppo::Bits91> dopo, int64_t totale, int processori,
-         std::unique_ptr<const IndiceSottoinsiemi> filtro)
+         std::unique_ptr<const IndiceSottoinsiemi> filtro, SguardoProcessori sguardo)
       : giudice_(piano, numeri, std::move(dopo)),
         triple_(Triple(static_cast<int>(numeri.size()))),
         totale_(totale),
         processori_(processori),
-        filtro_(std::move(filtro)) {
+        filtro_(std::move(filtro)),
+        sguardo_(std::move(sguardo)) {
     if (!t_.Avvia([this] {
           Misura();
           fatto_.store(true, std::memory_order_release);
@@ -300,6 +301,7 @@ class Scelta {
   const int64_t totale_;
   const int processori_;
   const std::unique_ptr<const IndiceSottoinsiemi> filtro_;
+  const SguardoProcessori sguardo_;
   int scelti_ = 1;
   int64_t righe_ = 0;
   std::atomic<bool> fatto_{false};
@@ -311,12 +313,11 @@ class Scelta {
 void Scelta::Misura() {
   const std::vector<Tripla>& triple = triple_;
   const int N = static_cast<int>(giudice_.Dopo().size()) - 1;
-  // The idle cores of the process's own mask from its CPUs' times since the sample began, looked
+  // The idle cores of the process's own mask from its CPUs' times since the run began, looked
   // at after the sample and again later, so that a moment's lull is not taken for idle cores;
   // the walk, which runs meanwhile, is the run's own thread.
-  const SguardoProcessori sguardo;
   const int disponibili = ProcessoriDisponibili();
-  auto liberi = [&] { return std::min(disponibili - 1, sguardo.Liberi(&abbandonata_) + 1); };
+  auto liberi = [&] { return std::min(disponibili - 1, sguardo_.Liberi(&abbandonata_) + 1); };
   // Many small prefixes, so that a run whose prefix checks drop most columns is not judged by a
   // few prefixes that happen to pass them.
   std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
@@ -848,7 +849,7 @@ void Enumerazione::AvviaScelta(int processori) {
   if (nelLotto_ && copertura_) filtro = std::make_unique<const IndiceSottoinsiemi>(*copertura_);
   sceltaAvviata_ = std::chrono::steady_clock::now();
   scelta_ = std::make_shared<Scelta>(*piano_, numeri_, SestiDopo(), totale_, processori,
-                                     std::move(filtro));
+                                     std::move(filtro), sguardo_ ? *sguardo_ : SguardoProcessori());
   fermaLavoratori_ = [this] { AttendiScelta(); };
 }
 

@@ -123,6 +123,7 @@ void Enumerazione::ContaCondizionate(const PianoSviluppo::Bits91& sesti) {
 }
 
 void Enumerazione::Esegui() {
+  if (SceltaLibera()) sguardo_.emplace();
   if (!Impostazione()) return;
   if (!Fermato()) {
     Enumera();
