@@ -99,8 +99,12 @@ std::optional<int> QuotaCgroup(const TestiProcessori& t) {
   return quota;
 }
 
+std::function<TestiProcessori()> testiDiProva;
+std::function<std::optional<std::string>()> statDiProva;
+
 #ifdef __linux__
 TestiProcessori TestiDelSistema() {
+  if (testiDiProva) return testiDiProva();
   TestiProcessori t;
   cpu_set_t insieme;
   if (sched_getaffinity(0, sizeof insieme, &insieme) == 0) {
@@ -119,11 +123,18 @@ TestiProcessori TestiDelSistema() {
 }
 
 std::optional<std::string> LeggiStat() {
+  if (statDiProva) return statDiProva();
   return LeggiFileIntero("/proc/stat", std::uintmax_t{1} << 22, StratoDisco());
 }
 #endif
 
 }  // namespace
+
+void TestiProcessoriDiProva(std::function<TestiProcessori()> testi,
+                            std::function<std::optional<std::string>()> stat) {
+  testiDiProva = std::move(testi);
+  statDiProva = std::move(stat);
+}
 
 int ContaDisponibili(const TestiProcessori& t, std::string_view stat) {
   int n = static_cast<int>(CpuDi(t, stat).size());

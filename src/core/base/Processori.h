@@ -22,6 +22,11 @@ struct TestiProcessori {
   std::function<std::optional<std::string>(const std::string&)> cpuMax;
 };
 
+// Tests: what the looks at the cores read in place of the kernel's texts (empty: the kernel's).
+// Set before a run and cleared after it, not during one.
+void TestiProcessoriDiProva(std::function<TestiProcessori()> testi,
+                            std::function<std::optional<std::string>()> stat);
+
 // Of TestiProcessori, the cores the process may use: the mask's (or the CPUs of stat where
 // there is none) and no more than the tightest quota of the cgroup or its parents, at least 1.
 int ContaDisponibili(const TestiProcessori& t, std::string_view stat);

@@ -21,7 +21,6 @@
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
 #include "core/engines/ControlliRidotto.h"
-#include "core/base/Processori.h"
 #include "core/engines/CorsaSviluppo.h"
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
@@ -156,7 +155,7 @@ class Enumerazione : public CorsaSviluppo {
   // while this one walks the run from its start: the walk loses no time to it.
   void AvviaScelta(int processori);
   bool SceltaPronta() const;
-  // Until the sample is judged: nothing may judge while the event loop runs.
+  // Until the sample is judged: before a notice, which may run the event loop, nothing may judge.
   void AttendiScelta();
   // The cores the sample chose (1: this one alone, pagine then limited to what the run is
   // expected to write); a throw of the sample's judging goes on from here.
@@ -242,7 +241,6 @@ class Enumerazione : public CorsaSviluppo {
   int64_t contatore_ = 0;
   Anticipatore* anticipo_ = nullptr;  // told of the rows written at each progress step
   std::shared_ptr<Scelta> scelta_;    // while the sample that chooses the cores is judged
-  std::chrono::steady_clock::time_point sceltaAvviata_{};  // when that sample began
   // The first look at the cores, as the run begins: the sample's look is over sooner.
   std::optional<SguardoProcessori> sguardo_;
   // While a run on several cores judges: true before a yield, false after it.

@@ -42,6 +42,8 @@ std::atomic<int> processoriRichiesti{0};
 std::atomic<void (*)()> guastoNelGiudizio{nullptr};
 // SceltaDiProva's.
 std::atomic<int> processoriDiProva{0}, triplaDiProva{0};
+// ProcessoriUltimaScelta's.
+std::atomic<int> ultimaScelta{0};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
@@ -847,7 +849,7 @@ void Enumerazione::AvviaScelta(int processori) {
   // The sample's own copy of the kept rows: this thread's reductions add to them meanwhile.
   std::unique_ptr<const IndiceSottoinsiemi> filtro;
   if (nelLotto_ && copertura_) filtro = std::make_unique<const IndiceSottoinsiemi>(*copertura_);
-  sceltaAvviata_ = std::chrono::steady_clock::now();
+  ultimaScelta = 0;
   scelta_ = std::make_shared<Scelta>(*piano_, numeri_, SestiDopo(), totale_, processori,
                                      std::move(filtro), sguardo_ ? *sguardo_ : SguardoProcessori());
   fermaLavoratori_ = [this] { AttendiScelta(); };
@@ -865,6 +867,7 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
   if (!scelta) return 1;
   int64_t righe = 0;
   const int processori = scelta->Prendi(righe);
+  ultimaScelta = processori;
   pagine.Da(d_.ColonneInMemoria);
   if (processori <= 1 || righe > 0) pagine.Limita(righe);
   return processori;
@@ -875,6 +878,8 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
 void ProcessoriSviluppo(int n) { sviluppo_s::processoriRichiesti = std::max(0, n); }
 
 void GuastoNelGiudizio(void (*guasto)()) { sviluppo_s::guastoNelGiudizio = guasto; }
+
+int ProcessoriUltimaScelta() { return sviluppo_s::ultimaScelta.load(); }
 
 void SceltaDiProva(int processori, int tripla) {
   sviluppo_s::processoriDiProva = std::max(0, processori);

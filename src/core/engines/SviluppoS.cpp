@@ -18,7 +18,6 @@
 #include "core/base/FileTesto.h"
 #include "core/base/Lavoratori.h"
 #include "core/base/Numeri.h"
-#include "core/base/Processori.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
@@ -78,10 +77,6 @@ class Anticipatore {
 };
 
 namespace {
-
-// How long the yields wait for the sample's look at the cores: a few looks' time, which a
-// progress display does not miss.
-constexpr auto kAttesaScelta = SguardoProcessori::kIntervallo * 4;
 
 // BitsParita of positions 1..5 of a row packed as ScriviRighe's (position k at byte k - 1): bit 0
 // of each byte is odd, moved to bit k - 1 by one product (the other products land off bits
@@ -269,13 +264,8 @@ bool Enumerazione::PassoAvanzamento() {
 }
 
 void Enumerazione::Cedi(bool progresso) {
-  // Nothing may judge while the event loop runs, but stopping the sample before its look at the
-  // cores leaves the run on one core whatever the cores do: the yields of its first milliseconds
-  // are left out instead, and after that the sample is stopped.
-  if (scelta_ && !SceltaPronta()) {
-    if (std::chrono::steady_clock::now() - sceltaAvviata_ < kAttesaScelta) return;
-    AttendiScelta();
-  }
+  // The sample goes on while the event loop runs: it judges into buffers of its own, from the
+  // run's own plan. Stopped here, before its look at the cores, it left every run on one core.
   if (cedendo_) {
     // On several cores a yield stops the workers until each has judged its three-number
     // prefix: a fifth of a millisecond on a quiet machine, 2 to 3 ms on a busy one, where a
