@@ -99,8 +99,12 @@ std::optional<int> QuotaCgroup(const TestiProcessori& t) {
   return quota;
 }
 
+std::function<TestiProcessori()> testiDiProva;
+std::function<std::optional<std::string>()> statDiProva;
+
 #ifdef __linux__
 TestiProcessori TestiDelSistema() {
+  if (testiDiProva) return testiDiProva();
   TestiProcessori t;
   cpu_set_t insieme;
   if (sched_getaffinity(0, sizeof insieme, &insieme) == 0) {
@@ -119,11 +123,18 @@ TestiProcessori TestiDelSistema() {
 }
 
 std::optional<std::string> LeggiStat() {
+  if (statDiProva) return statDiProva();
   return LeggiFileIntero("/proc/stat", std::uintmax_t{1} << 22, StratoDisco());
 }
 #endif
 
 }  // namespace
+
+void TestiProcessoriDiProva(std::function<TestiProcessori()> testi,
+                            std::function<std::optional<std::string>()> stat) {
+  testiDiProva = std::move(testi);
+  statDiProva = std::move(stat);
+}
 
 int ContaDisponibili(const TestiProcessori& t, std::string_view stat) {
   int n = static_cast<int>(CpuDi(t, stat).size());
@@ -132,19 +143,35 @@ int ContaDisponibili(const TestiProcessori& t, std::string_view stat) {
   return std::max(1, n);
 }
 
-int ContaInattivi(const TestiProcessori& t, std::string_view statPrima, std::string_view statDopo) {
+int ContaInattivi(const TestiProcessori& t, std::string_view statPrima, std::string_view statDopo,
+                  int* visti) {
   const auto prima = TempiPerCpu(statPrima), dopo = TempiPerCpu(statDopo);
-  int inattivi = 0;
+  int inattivi = 0, mossi = 0;
   for (int cpu : CpuDi(t, statDopo)) {
     const auto a = prima.find(cpu), b = dopo.find(cpu);
     if (a == prima.end() || b == dopo.end()) continue;
     // A counter that went back is a CPU taken offline and back: nothing known of it.
     if (b->second.inattivo < a->second.inattivo || b->second.occupato < a->second.occupato)
       continue;
-    if (b->second.inattivo - a->second.inattivo > b->second.occupato - a->second.occupato)
-      ++inattivi;
+    const std::uint64_t inattivo = b->second.inattivo - a->second.inattivo;
+    const std::uint64_t occupato = b->second.occupato - a->second.occupato;
+    mossi += inattivo + occupato > 0;
+    inattivi += inattivo > occupato;
   }
+  if (visti) *visti = mossi;
   return std::min(inattivi, ContaDisponibili(t, statDopo));
+}
+
+int StimaInattivi(const TestiProcessori& t, std::string_view statPrima, std::string_view statDopo,
+                  bool ultima) {
+  int visti = 0;
+  const int inattivi = ContaInattivi(t, statPrima, statDopo, &visti);
+  const int cpu = static_cast<int>(CpuDi(t, statDopo).size());
+  if (cpu < 1 || visti < 1) return ultima ? 0 : -1;
+  if (!ultima && visti < std::max(std::min(2, cpu), (cpu + 1) / 2)) return -1;
+  // Each CPU shows its next hundredth of a second at a moment of its own: those seen so far
+  // are as likely idle as the others.
+  return std::min((inattivi * cpu + visti / 2) / visti, ContaDisponibili(t, statDopo));
 }
 
 int ProcessoriDisponibili() {
@@ -165,17 +192,22 @@ SguardoProcessori::SguardoProcessori() : quando_(std::chrono::steady_clock::now(
 int SguardoProcessori::Liberi(const std::atomic<bool>* basta) const {
 #ifdef __linux__
   if (!prima_) return 0;
-  for (auto ora = std::chrono::steady_clock::now(); ora < quando_ + kIntervallo;
-       ora = std::chrono::steady_clock::now()) {
+  const TestiProcessori testi = TestiDelSistema();
+  for (auto guarda = quando_ + kPrimoSguardo;; guarda += std::chrono::milliseconds(1)) {
+    guarda = std::min(guarda, quando_ + kIntervallo);
+    for (auto ora = std::chrono::steady_clock::now(); ora < guarda;
+         ora = std::chrono::steady_clock::now()) {
+      if (basta && basta->load()) return 0;
+      std::this_thread::sleep_until(std::min(guarda, ora + std::chrono::milliseconds(1)));
+    }
     if (basta && basta->load()) return 0;
-    std::this_thread::sleep_until(
-        std::min(quando_ + kIntervallo, ora + std::chrono::milliseconds(1)));
+    const auto dopo = LeggiStat();
+    if (!dopo) return 0;
+    const int stima = StimaInattivi(testi, *prima_, *dopo,
+                                    std::chrono::steady_clock::now() >= quando_ + kIntervallo);
+    // The calling thread's own core is idle while it waits here: it is not one to spare.
+    if (stima >= 0) return std::max(0, stima - 1);
   }
-  if (basta && basta->load()) return 0;
-  const auto dopo = LeggiStat();
-  if (!dopo) return 0;
-  // The calling thread's own core is idle while it waits here: it is not one to spare.
-  return std::max(0, ContaInattivi(TestiDelSistema(), *prima_, *dopo) - 1);
 #else
   (void)basta;
   return 0;

@@ -22,12 +22,23 @@ struct TestiProcessori {
   std::function<std::optional<std::string>(const std::string&)> cpuMax;
 };
 
+// Tests: what the looks at the cores read in place of the kernel's texts (empty: the kernel's).
+// Set before a run and cleared after it, not during one.
+void TestiProcessoriDiProva(std::function<TestiProcessori()> testi,
+                            std::function<std::optional<std::string>()> stat);
+
 // Of TestiProcessori, the cores the process may use: the mask's (or the CPUs of stat where
 // there is none) and no more than the tightest quota of the cgroup or its parents, at least 1.
 int ContaDisponibili(const TestiProcessori& t, std::string_view stat);
 // Of the mask's CPUs, those idle between the two /proc/stat texts (more idle time than busy in
 // the interval), up to the cores the process may use.
-int ContaInattivi(const TestiProcessori& t, std::string_view statPrima, std::string_view statDopo);
+// visti: how many of them showed any time at all in the interval.
+int ContaInattivi(const TestiProcessori& t, std::string_view statPrima, std::string_view statDopo,
+                  int* visti = nullptr);
+// The same for the whole mask from the CPUs seen so far, -1 while fewer than half of them (at
+// least two) have shown a hundredth of a second, unless ultima: the interval is over.
+int StimaInattivi(const TestiProcessori& t, std::string_view statPrima, std::string_view statDopo,
+                  bool ultima);
 
 // The idle cores of the process's own mask, by their per-CPU times between a first look (made
 // on construction) and a later one: the rest of the machine is no business of this process.
@@ -35,11 +46,13 @@ class SguardoProcessori {
  public:
   SguardoProcessori();
   // Of the cores this process may use, how many were idle since the first look besides the
-  // calling thread, 0 where the times cannot be read. Waits until kIntervallo has passed since
-  // the first look (/proc/stat counts in hundredths of a second), and gives 0 at once where
-  // basta turns true meanwhile.
+  // calling thread, 0 where the times cannot be read. Waits until half the CPUs have shown a
+  // tick since the first look, or kIntervallo has passed (/proc/stat counts in hundredths of a
+  // second), and gives 0 at once where basta turns true meanwhile.
   int Liberi(const std::atomic<bool>* basta = nullptr) const;
   static constexpr std::chrono::milliseconds kIntervallo{12};
+  // The first moment it looks again: from it on, every millisecond until enough CPUs are seen.
+  static constexpr std::chrono::milliseconds kPrimoSguardo{3};
 
  private:
   std::chrono::steady_clock::time_point quando_;

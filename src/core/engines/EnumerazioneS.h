@@ -16,6 +16,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "core/base/Processori.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
@@ -154,7 +155,7 @@ class Enumerazione : public CorsaSviluppo {
   // while this one walks the run from its start: the walk loses no time to it.
   void AvviaScelta(int processori);
   bool SceltaPronta() const;
-  // Until the sample is judged: nothing may judge while the event loop runs.
+  // Until the sample is judged: before a notice, which may run the event loop, nothing may judge.
   void AttendiScelta();
   // The cores the sample chose (1: this one alone, pagine then limited to what the run is
   // expected to write); a throw of the sample's judging goes on from here.
@@ -240,6 +241,8 @@ class Enumerazione : public CorsaSviluppo {
   int64_t contatore_ = 0;
   Anticipatore* anticipo_ = nullptr;  // told of the rows written at each progress step
   std::shared_ptr<Scelta> scelta_;    // while the sample that chooses the cores is judged
+  // The first look at the cores, as the run begins: the sample's look is over sooner.
+  std::optional<SguardoProcessori> sguardo_;
   // While a run on several cores judges: true before a yield, false after it.
   std::function<void(bool)> cedendo_;
   std::chrono::steady_clock::time_point ceduto_{};  // its last yield

@@ -42,6 +42,8 @@ std::atomic<int> processoriRichiesti{0};
 std::atomic<void (*)()> guastoNelGiudizio{nullptr};
 // SceltaDiProva's.
 std::atomic<int> processoriDiProva{0}, triplaDiProva{0};
+// ProcessoriUltimaScelta's.
+std::atomic<int> ultimaScelta{0};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
@@ -267,12 +269,13 @@ class Scelta {
   // filtro: the kept rows that the workers would drop covered columns by, none without.
   Scelta(const PianoSviluppo& piano, const std::vector<int32_t>& numeri,
          std::vector<PianoSviluppo::Bits91> dopo, int64_t totale, int processori,
-         std::unique_ptr<const IndiceSottoinsiemi> filtro)
+         std::unique_ptr<const IndiceSottoinsiemi> filtro, SguardoProcessori sguardo)
       : giudice_(piano, numeri, std::move(dopo)),
         triple_(Triple(static_cast<int>(numeri.size()))),
         totale_(totale),
         processori_(processori),
-        filtro_(std::move(filtro)) {
+        filtro_(std::move(filtro)),
+        sguardo_(std::move(sguardo)) {
     if (!t_.Avvia([this] {
           Misura();
           fatto_.store(true, std::memory_order_release);
@@ -300,6 +303,7 @@ class Scelta {
   const int64_t totale_;
   const int processori_;
   const std::unique_ptr<const IndiceSottoinsiemi> filtro_;
+  const SguardoProcessori sguardo_;
   int scelti_ = 1;
   int64_t righe_ = 0;
   std::atomic<bool> fatto_{false};
@@ -311,12 +315,11 @@ class Scelta {
 void Scelta::Misura() {
   const std::vector<Tripla>& triple = triple_;
   const int N = static_cast<int>(giudice_.Dopo().size()) - 1;
-  // The idle cores of the process's own mask from its CPUs' times since the sample began, looked
+  // The idle cores of the process's own mask from its CPUs' times since the run began, looked
   // at after the sample and again later, so that a moment's lull is not taken for idle cores;
   // the walk, which runs meanwhile, is the run's own thread.
-  const SguardoProcessori sguardo;
   const int disponibili = ProcessoriDisponibili();
-  auto liberi = [&] { return std::min(disponibili - 1, sguardo.Liberi(&abbandonata_) + 1); };
+  auto liberi = [&] { return std::min(disponibili - 1, sguardo_.Liberi(&abbandonata_) + 1); };
   // Many small prefixes, so that a run whose prefix checks drop most columns is not judged by a
   // few prefixes that happen to pass them.
   std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
@@ -846,8 +849,9 @@ void Enumerazione::AvviaScelta(int processori) {
   // The sample's own copy of the kept rows: this thread's reductions add to them meanwhile.
   std::unique_ptr<const IndiceSottoinsiemi> filtro;
   if (nelLotto_ && copertura_) filtro = std::make_unique<const IndiceSottoinsiemi>(*copertura_);
+  ultimaScelta = 0;
   scelta_ = std::make_shared<Scelta>(*piano_, numeri_, SestiDopo(), totale_, processori,
-                                     std::move(filtro));
+                                     std::move(filtro), sguardo_ ? *sguardo_ : SguardoProcessori());
   fermaLavoratori_ = [this] { AttendiScelta(); };
 }
 
@@ -863,6 +867,7 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
   if (!scelta) return 1;
   int64_t righe = 0;
   const int processori = scelta->Prendi(righe);
+  ultimaScelta = processori;
   pagine.Da(d_.ColonneInMemoria);
   if (processori <= 1 || righe > 0) pagine.Limita(righe);
   return processori;
@@ -873,6 +878,8 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
 void ProcessoriSviluppo(int n) { sviluppo_s::processoriRichiesti = std::max(0, n); }
 
 void GuastoNelGiudizio(void (*guasto)()) { sviluppo_s::guastoNelGiudizio = guasto; }
+
+int ProcessoriUltimaScelta() { return sviluppo_s::ultimaScelta.load(); }
 
 void SceltaDiProva(int processori, int tripla) {
   sviluppo_s::processoriDiProva = std::max(0, processori);

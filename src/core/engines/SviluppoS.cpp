@@ -118,6 +118,7 @@ void Enumerazione::ContaCondizionate(const PianoSviluppo::Bits91& sesti) {
 }
 
 void Enumerazione::Esegui() {
+  if (SceltaLibera()) sguardo_.emplace();
   if (!Impostazione()) return;
   if (!Fermato()) {
     Enumera();
@@ -263,7 +264,8 @@ bool Enumerazione::PassoAvanzamento() {
 }
 
 void Enumerazione::Cedi(bool progresso) {
-  AttendiScelta();
+  // The sample goes on while the event loop runs: it judges into buffers of its own, from the
+  // run's own plan. Stopped here, before its look at the cores, it left every run on one core.
   if (cedendo_) {
     // On several cores a yield stops the workers until each has judged its three-number
     // prefix: a fifth of a millisecond on a quiet machine, 2 to 3 ms on a busy one, where a

@@ -30,6 +30,8 @@ void GuastoNelGiudizio(void (*guasto)());
 // own), taken at the tripla-th three-number prefix the walk reaches and not before (0: as soon as
 // it is made), so that the workers go on from a prefix of the test's choosing.
 void SceltaDiProva(int processori, int tripla);
+// Tests: the cores the last default run's sample chose (0: no sample was taken).
+int ProcessoriUltimaScelta();
 
 // The progress display: bar of the calling window, the forecast window's counters and the clock,
 // from s.calcolo.ColonneEsaminate and s.calcolo.NumeriGiocati.

@@ -69,6 +69,47 @@ TEST(Processori, DallaMascheraDallaQuotaEDaiTempiDeiSuoiCore) {
   }
 }
 
+// A look of a few milliseconds sees only the CPUs that showed their next hundredth of a second:
+// no answer while fewer than half the mask has, then the idle share of those seen over the whole
+// mask; once the interval is over, what was seen.
+TEST(Processori, UnoSguardoBreveStimaDaiCoreVisti) {
+  const TestiProcessori t{Da(0, 8), "0::/\n", nullptr};
+  // Of cores 0-7 those in mosse showed a tick, idle unless in occupate.
+  auto dopo = [](const std::vector<int>& mosse, const std::vector<int>& occupate) {
+    std::string s = Stat({}, 0), fuori;
+    for (int c : mosse) {
+      const bool occupata = std::find(occupate.begin(), occupate.end(), c) != occupate.end();
+      const std::string riga = "cpu" + std::to_string(c) + " ";
+      const std::size_t a = s.find(riga);
+      const std::size_t b = s.find('\n', a);
+      const long user = 5000 + 37L * c + (occupata ? 1 : 0);
+      const long idle = 90000 + 11L * c + (occupata ? 0 : 1);
+      s.replace(a, b - a,
+                riga + std::to_string(user) + " 3 " + std::to_string(200 + c) + " " +
+                    std::to_string(idle) + " 17 0 9 0 0 0");
+    }
+    return s;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<int> mosse, occupate;
+    bool ultima;
+    int stima;
+  };
+  for (const Caso& c : {
+           Caso{"nessuno visto", {}, {}, false, -1},
+           Caso{"tre di otto visti", {0, 1, 2}, {}, false, -1},
+           Caso{"quattro visti, inattivi", {0, 1, 2, 3}, {}, false, 8},
+           Caso{"quattro visti, uno occupato", {0, 3, 5, 7}, {3}, false, 6},
+           Caso{"quattro visti, occupati", {1, 2, 4, 6}, {1, 2, 4, 6}, false, 0},
+           Caso{"intervallo finito, due visti", {0, 1}, {}, true, 8},
+           Caso{"intervallo finito, nessuno visto", {}, {}, true, 0},
+       }) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(StimaInattivi(t, Stat({}, 0), dopo(c.mosse, c.occupate), c.ultima), c.stima);
+  }
+}
+
 // Texts that say nothing usable give no idle core and never fewer than one core to use.
 TEST(Processori, TestiGuastiNonDannoCoreLiberi) {
   const TestiProcessori t{Da(0, 4), "0::/\n", [](const std::string&) -> std::optional<std::string> {

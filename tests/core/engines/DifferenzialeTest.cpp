@@ -5,17 +5,22 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "core/GeneratoreCondizioni.h"
+#include "core/base/Processori.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
@@ -1138,6 +1143,63 @@ TEST(Differenziale, NumeroFissoSceltaDiPiuCoriComeUno) {
       EXPECT_EQ(piu.conti, uno.conti);
       EXPECT_EQ(piu.esaminate, uno.esaminate);
     }
+  }
+}
+
+// The default's look at the cores, from fixed texts of the kernel: eight cores of the mask idle
+// beside a walk that yields to the event loop while the sample looks take workers, the same
+// columns as one core; every core busy keeps the run on one. (The first yield used to stop the
+// look, and every run stayed on one core.)
+TEST(Differenziale, CoriInattiviDellaMascheraDannoLavoratori) {
+  struct Ripristina {
+    ~Ripristina() {
+      ProcessoriSviluppo(0);
+      TestiProcessoriDiProva({}, {});
+    }
+  } ripristina;
+  auto sviluppa = [](int processori) {
+    StatoSviluppo t(1'000'000);
+    t.Gioca(40);
+    t.Fissa({17});
+    t.s.condizioni.CondizioneAttiva[1] = 1;
+    for (int v = 1; v <= 5; ++v) t.s.condizioni.ValoriCondizione[1][v] = 1;
+    ProcessoriSviluppo(processori);
+    // Yields that take their time, as a window's do: the walk outlasts the look at the cores,
+    // and yields while it looks.
+    AvanzamentoDiProva av;
+    av.allaCessione = [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); };
+    SviluppoS(t.s, av);
+    return EsitoSviluppo::Di(t);
+  };
+  const EsitoSviluppo uno = sviluppa(1);
+  for (const bool inattivi : {true, false}) {
+    SCOPED_TRACE(inattivi ? "idle" : "busy");
+    std::atomic<int> sguardi{0};
+    TestiProcessoriDiProva(
+        [] {
+          TestiProcessori t;
+          t.maschera = std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7};
+          return t;
+        },
+        [&sguardi, inattivi] {
+          // Each look a second later: idle or busy time on every CPU.
+          const long long k = 100LL * ++sguardi;
+          std::string stat = "cpu 0 0 0 0 0 0 0 0\n";
+          for (int c = 0; c < 16; ++c)
+            stat += "cpu" + std::to_string(c) + " " + std::to_string(inattivi ? 5 : 5 + k) +
+                    " 0 0 " + std::to_string(inattivi ? 5 + k : 5) + " 0 0 0 0\n";
+          return std::optional<std::string>(stat);
+        });
+    const EsitoSviluppo scelta = sviluppa(0);
+    TestiProcessoriDiProva({}, {});
+    ASSERT_EQ(scelta.annullato, 0);
+    EXPECT_EQ(scelta.colonne, uno.colonne);
+    EXPECT_EQ(scelta.conti, uno.conti);
+    EXPECT_GE(sguardi.load(), 2);
+    if (inattivi)
+      EXPECT_GE(ProcessoriUltimaScelta(), 4);
+    else
+      EXPECT_EQ(ProcessoriUltimaScelta(), 1);
   }
 }
 
