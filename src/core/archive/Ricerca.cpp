@@ -180,4 +180,6 @@ std::string TestoConcorsoAnno(const std::vector<std::string>& archivio, std::int
   return anno + "  Concorso  " + TestoNumeroSenzaCoda(ordinale);
 }
 
+void ImpostaConcorsiInGioco(Stato& s, std::int32_t concorsi) { s.ConcorsiInGioco = concorsi; }
+
 }  // namespace zef

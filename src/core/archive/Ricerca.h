@@ -37,6 +37,10 @@ int GiornoSettimana(const std::string& data);
 std::vector<std::string> SelezionaConcorsi(const std::vector<std::string>& archivio,
                                            const ImpostazioniRicerca& r);
 
+// The count of draws in play as the search window shows it while the user chooses, and as it puts
+// it back when the window closes without a new subset.
+void ImpostaConcorsiInGioco(Stato& s, std::int32_t concorsi);
+
 // Writes the working subset for the selection and sets ConcorsiInGioco. The archive is read
 // before the subset is replaced; false (subset untouched) when it cannot be read or written.
 bool ScriviArchivioInGioco(Stato& s, const ImpostazioniRicerca& r);

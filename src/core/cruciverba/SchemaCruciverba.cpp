@@ -478,4 +478,36 @@ bool RegoleSchemaRispettate(const StatoCruciverba& c) {
   return ok;
 }
 
+void RichiediSviluppoSchema(StatoCruciverba& c, bool richiesto) {
+  c.CodiciGaranziaCruciverba[6] = richiesto ? 1 : 0;
+}
+
+void SegnaSchemaModificato(StatoCruciverba& c) { c.CruciverbaModificato = 1; }
+
+void ScegliQuoteSchema(Stato& s, std::int32_t posizione, std::int32_t quote) {
+  s.stampa.QuoteSistema = quote;
+  s.cruciverba.PosizioneQuote = posizione;
+}
+
+void ScegliEliminazioneUguali(StatoCruciverba& c, bool elimina) {
+  c.ColonneUgualiEliminate = 0;
+  c.EliminazioneUguali = elimina ? 1 : 0;
+  c.CruciverbaModificato = 1;
+}
+
+void ImpostaCursoreFrequenza(StatoCruciverba& c, int i, std::int32_t valore) {
+  if (i < 0 || static_cast<std::size_t>(i) >= c.CursoriFrequenza.size()) return;
+  c.CursoriFrequenza[static_cast<std::size_t>(i)] = valore;
+}
+
+void SelezionaTuttiCasuali(StatoCruciverba& c, bool tutti, int numeriGioco) {
+  if (!tutti) {
+    c.SelezioneCasuali = {};
+    return;
+  }
+  for (int n = 1; n <= std::min(48, numeriGioco); ++n)
+    c.SelezioneCasuali[static_cast<std::size_t>((n - 1) / 10)]
+                      [static_cast<std::size_t>((n - 1) % 10)] = 1;
+}
+
 }  // namespace zef

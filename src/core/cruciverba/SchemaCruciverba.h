@@ -134,6 +134,19 @@ void CambiaDimensioneSchema(StatoCruciverba& c, int indice);
 void NormalizzaDimensioni(StatoCruciverba& c);
 // An empty scheme of the same size: cells 0, no diagonals, every kind integral.
 void AzzeraSchema(StatoCruciverba& c);
+// The development request flag, element 6 of CodiciGaranziaCruciverba: set by a command that needs
+// the developed scheme, cleared when it ends.
+void RichiediSviluppoSchema(StatoCruciverba& c, bool richiesto);
+// The scheme changed since its last development.
+void SegnaSchemaModificato(StatoCruciverba& c);
+// The shares of the scheme's system and the place of the window's share bar.
+void ScegliQuoteSchema(Stato& s, std::int32_t posizione, std::int32_t quote);
+// "Elimina le colonne uguali !": the count of dropped columns starts again; the scheme changed.
+void ScegliEliminazioneUguali(StatoCruciverba& c, bool elimina);
+// The frequency slider i (0..3) of the random fill.
+void ImpostaCursoreFrequenza(StatoCruciverba& c, int i, std::int32_t valore);
+// The random fill's numbers: every number of the game up to 48 chosen (tutti), or none.
+void SelezionaTuttiCasuali(StatoCruciverba& c, bool tutti, int numeriGioco);
 // Empties every number and fixed number; blocks stay.
 void SvuotaNumeriSchema(StatoCruciverba& c);
 bool SchemaHaNumeri(const StatoCruciverba& c);

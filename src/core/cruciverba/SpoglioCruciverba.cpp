@@ -88,4 +88,8 @@ std::vector<CellaSchema> CelleLineaSpoglio(const StatoCruciverba& c, std::int64_
   return celle;
 }
 
+void ScegliPausaSpoglio(Stato& s, std::int32_t decimillesimi) {
+  s.spoglio.PausaSpoglioCruciverba = decimillesimi / 10000.0;
+}
+
 }  // namespace zef

@@ -45,6 +45,8 @@ void EseguiSpoglioCruciverba(const Stato& s, const IndiceSistemi& indice, CorsaS
 // six are drawn, 2 removes the mark; a bonus number taken away by 1 or 2 also clears the bonus
 // entry. Numbers outside 1..NumeriGioco change nothing.
 void SegnaNumeroSpoglio(Stato& s, std::int32_t n, std::int32_t modo);
+// "Rallenta Spoglio:": the wait before each column, in ten-thousandths of a second (0..9999).
+void ScegliPausaSpoglio(Stato& s, std::int32_t decimillesimi);
 // "< P >": clears the marks (the bonus entry stays) and marks as drawn as many numbers of the
 // scheme (StatoNumeri above 0) as there are, at most 6 and at most NumeriSpoglio.
 void ColonnaCasualeSchema(Stato& s, Casuale& caso);

@@ -290,7 +290,13 @@ SviluppoSchemaEsito EseguiSviluppoSchema(Stato& s, OsservatoreSviluppoSchema& os
     ScartaSviluppoSchema(s, pronostico);
     AvvisoErroreImprevisto(s, finestra, x.what());
   }
+  s.cruciverba.ColonneUgualiEliminate = static_cast<std::int32_t>(e.uguali);
   return e;
+}
+
+void AttivaSviluppoSchema(Stato& s) {
+  s.colonne.ColonneInMemoria = 0;
+  s.notifiche.Segnala(CambioColonne);
 }
 
 void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento& av) {

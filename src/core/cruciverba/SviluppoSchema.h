@@ -51,9 +51,14 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
 // the recalculation: the columns stay in memory after the save's notice.
 void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento& av);
 
+// The development window's activation: the matrix is filled from its start, so the columns in
+// memory go to 0 and the windows that show the columns are told.
+void AttivaSviluppoSchema(Stato& s);
+
 // The window's "SI": the run with the commands locked and its end step, the locks undone on every
 // exit. An unexpected fault discards what the run left, as a stop does, and gives "Errore
-// imprevisto:" naming `finestra`; the outcome is then empty.
+// imprevisto:" naming `finestra`; the outcome is then empty. ColonneUgualiEliminate keeps the
+// outcome's count of dropped equal columns.
 SviluppoSchemaEsito EseguiSviluppoSchema(Stato& s, OsservatoreSviluppoSchema& oss,
                                          const std::string& finestra);
 

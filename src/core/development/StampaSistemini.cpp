@@ -53,7 +53,7 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
   Casuale caso(1);
   auto marche = std::make_unique<TabellaMarcheSchedina>();
   const std::size_t quanti = std::min(sistemini.size(), sviluppati.size());
-  s.stampa.ArrestoStampa = 0;
+  s.stampa.corsa.ArrestoStampa = 0;
   for (std::size_t i = 0; i < quanti && !out.fermato; ++i) {
     const SisteminoSviluppato& v = sviluppati[i];
     s.esecuzione.NomeSistema = v.nome;
@@ -62,7 +62,7 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
     // A sistemino has no shares, as its receipt window says: the current system's stay out.
     DisegnaCedolinaSistemino(s, doc, sistemini[i].stati, colonne, imp.taratura.MargineAlto,
                              imp.taratura.MargineSinistro, 1);
-    s.stampa.SistemaInStampa = v.nome;
+    s.stampa.corsa.SistemaInStampa = v.nome;
     const std::vector<std::int32_t> schede = ColonneDelleSchedine(colonne, perSchedina, propria);
     std::size_t j = 0;
     std::int32_t fatte = 0;
@@ -92,8 +92,8 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
     }
     out.schedine.push_back(fatte);
   }
-  s.stampa.SistemaInStampa.clear();
-  s.stampa.ArrestoStampa = 0;
+  s.stampa.corsa.SistemaInStampa.clear();
+  s.stampa.corsa.ArrestoStampa = 0;
   return out;
 }
 

@@ -120,7 +120,7 @@ EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
   bool sviluppato = false;  // a run the conditions-on-system window must show
   switch (origine) {
     case OrigineSviluppo::Ricalcolo: {
-      s.calcolo.LarghezzaBarra = 30;
+      PreparaBarraRicalcolo(s);
       ese.CalcoloInCorso = 1;
       op.CalcoloImmediato = 0;
       const bool chiusura = Esegui(s, av, sviluppa, false, finestra);
@@ -189,5 +189,10 @@ EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
 }
 
 }  // namespace
+
+void PreparaBarraRicalcolo(Stato& s) {
+  s.calcolo.LarghezzaBarra = 30;
+  s.notifiche.Segnala(CambioCalcolo);
+}
 
 }  // namespace zef

@@ -35,6 +35,10 @@ enum class EsitoSviluppo {
 EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
                                 const FunzioneSviluppo& sviluppa = {}, int finestra = 0);
 
+// A recalculation pass's progress bar starts from its least width (30 twips); a window shows it so
+// before the pass begins.
+void PreparaBarraRicalcolo(Stato& s);
+
 // A development a window runs for the counts of the developed system alone ("Nati stanchi"): its
 // progress in the window of code finestra, the distribution counted whatever the option says and
 // the window of the system's conditions not opened after it; the option is the user's again

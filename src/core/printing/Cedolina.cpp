@@ -394,7 +394,7 @@ void DisegnaCedolina(Stato& s, const SistemaDaStampare& sistema, std::int32_t op
     // The slips of a Cruciverba scheme, printed from its window, have their own receipt.
     if (s.cruciverba.CodiciGaranziaCruciverba[6] == 1) {
       CedolinaCruciverba(s, p, giocati, colonne, quote, testoCosto, testoQuota);
-      if (s.stampa.ArrestoStampa == 0) doc.NewPage();
+      if (s.stampa.corsa.ArrestoStampa == 0) doc.NewPage();
       doc.FontName("Courier New");
       doc.FontAngle(0);
       doc.FontSize(14);
@@ -455,7 +455,7 @@ void DisegnaCedolina(Stato& s, const SistemaDaStampare& sistema, std::int32_t op
     for (const auto& c : ruotata ? kCorniceRuotata : kCorniceDiritta)
       q.Cornice(c[0], c[1], c[2], c[3]);
     if (ruotata) doc.FontAngle(0);
-    if (s.stampa.ArrestoStampa == 0) doc.NewPage();
+    if (s.stampa.corsa.ArrestoStampa == 0) doc.NewPage();
   }
   doc.FontName("Courier New");
   doc.FontAngle(0);
@@ -679,7 +679,7 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
     }
   }
   doc.FontAngle(0);
-  if (s.stampa.ArrestoStampa == 0) doc.NewPage();
+  if (s.stampa.corsa.ArrestoStampa == 0) doc.NewPage();
   doc.FontName("Courier New");
   doc.FontSize(14);
 }

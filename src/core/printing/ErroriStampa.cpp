@@ -86,7 +86,7 @@ std::string TestoProblemaStampante() {
 
 void AvvisoProblemaStampante(Stato& s) {
   Messaggio(s, "Errore Stampante:", TestoProblemaStampante(), kStileEsclamazione);
-  s.stampa.StampaAnnullata = 1;
+  s.stampa.corsa.StampaAnnullata = 1;
 }
 
 void AvvisoErroreStampa(Stato& s, int numero) {

@@ -278,4 +278,24 @@ bool AzzeraNumeroProgressivo(Stato& s, std::int32_t concorso) {
   return ScriviNumeroProgressivo(s, concorso);
 }
 
+void ScegliStampanteSchedine(Stato& s, const std::string& nome) {
+  s.stampa.StampanteSchedine = nome;
+}
+
+void ScegliStampanteTabulato(Stato& s, const std::string& nome) {
+  s.stampa.StampanteTabulato = nome;
+}
+
+void StampanteSchedinePredefinita(Stato& s, const std::string& prima) {
+  if (s.stampa.StampanteSchedine.empty()) s.stampa.StampanteSchedine = prima;
+}
+
+void StampanteTabulatoPredefinita(Stato& s, const std::string& prima) {
+  if (s.stampa.StampanteTabulato.empty()) s.stampa.StampanteTabulato = prima;
+}
+
+void ScegliModoPresenze(Stato& s, std::int32_t modo) { s.stampa.ModoPresenze = modo; }
+
+void ScegliQuoteSistema(Stato& s, std::int32_t quote) { s.stampa.QuoteSistema = quote; }
+
 }  // namespace zef

@@ -26,6 +26,17 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento, int* numero =
 // gives one disk-error notice and the rest is still written; the program ends all the same.
 bool SalvaAllaChiusura(Stato& s);
 
+// The printer the user picked for the slips and for the listings, kept with the print settings.
+void ScegliStampanteSchedine(Stato& s, const std::string& nome);
+void ScegliStampanteTabulato(Stato& s, const std::string& nome);
+// The first printer of the platform's list for a kind that has none yet; an empty list leaves it.
+void StampanteSchedinePredefinita(Stato& s, const std::string& prima);
+void StampanteTabulatoPredefinita(Stato& s, const std::string& prima);
+// The shares the system is split into (1 = none), as the share dialog sets them.
+void ScegliQuoteSistema(Stato& s, std::int32_t quote);
+// How the position grids mark a number: 1 present, 0 absent (kept in "garv/couscit2.txt").
+void ScegliModoPresenze(Stato& s, std::int32_t modo);
+
 // The printer of the platform, as the confirmation needs it: the current printer's name and the
 // choice of a printer by name.
 struct SceltaStampante {

@@ -225,7 +225,7 @@ void ContaSchedine(Stato& s, StampaSchedine& p) {
                "Non e stato sviluppato!", "bisogna andare allo sviluppo",
                "prima di potere stampare le schedine:"};
     MostraAvviso(s, a);
-    st.StampaAnnullata = 1;
+    st.corsa.StampaAnnullata = 1;
     return;
   }
   p.ColonneDaStampare = col.ColonneInMemoria;
@@ -249,7 +249,7 @@ void ContaSchedine(Stato& s, StampaSchedine& p) {
   a.righe[2] = "massimo schedine che";
   a.righe[3] = "si possono stampare: = 32750";
   MostraAvviso(s, a);
-  st.StampaAnnullata = 1;
+  st.corsa.StampaAnnullata = 1;
 }
 
 bool TaraturaUtilizzabile(const Stato& s, const StampaSchedine& p) {
@@ -308,10 +308,10 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
   bool extraScelti = false;
   if (s.esecuzione.GiocoExtra == 2)
     for (int n = 1; n <= numeri; ++n) extraScelti |= st.SceltaNumeriExtra[n] == 1;
-  st.StampaAnnullata = 0;
+  st.corsa.StampaAnnullata = 0;
   const std::string nome = DaStampare(s, p.sistema).nome;
-  st.SistemaInStampa = nome.empty() ? " " : nome;
-  st.ArrestoStampa = 0;
+  st.corsa.SistemaInStampa = nome.empty() ? " " : nome;
+  st.corsa.ArrestoStampa = 0;
   // The same extra numbers come out of every run with the same settings.
   Casuale caso(1);
   const std::int64_t colonne = std::min<std::int64_t>(col.ColonneInMemoria, col.RigheAllocate());
@@ -324,10 +324,10 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
   for (std::int32_t k = 1; k < p.PrimaSchedina; ++k) {
     ++contatore;
     j += perSchedina;
-    if (j > colonne) st.ArrestoStampa = 1;
+    if (j > colonne) st.corsa.ArrestoStampa = 1;
   }
   auto marche = std::make_unique<TabellaMarcheSchedina>();
-  for (std::int32_t sch = p.PrimaSchedina; st.ArrestoStampa == 0 && sch <= p.UltimaSchedina;
+  for (std::int32_t sch = p.PrimaSchedina; st.corsa.ArrestoStampa == 0 && sch <= p.UltimaSchedina;
        ++sch) {
     for (auto& r : *marche) r.fill(0);
     (*marche)[0][0] = p.CasellaAbbonamento;
@@ -336,7 +336,7 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
     std::int32_t piazzate = 0;
     for (std::int32_t c = 1; c <= perSchedina; ++c) {
       if (++j > colonne) {
-        st.ArrestoStampa = 1;
+        st.corsa.ArrestoStampa = 1;
         break;
       }
       const std::uint8_t* riga = col.Riga(static_cast<std::int32_t>(j));
@@ -355,12 +355,12 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
     ++disegnate;
     if (dopoSchedina) dopoSchedina(contatore);
     // A page follows only when another slip will be drawn on it (a stop ends the run here).
-    const bool altra = st.ArrestoStampa == 0 && sch < p.UltimaSchedina && j < colonne;
+    const bool altra = st.corsa.ArrestoStampa == 0 && sch < p.UltimaSchedina && j < colonne;
     if (!altra) break;
     doc.NewPage();
   }
-  st.SistemaInStampa.clear();
-  st.ArrestoStampa = 0;
+  st.corsa.SistemaInStampa.clear();
+  st.corsa.ArrestoStampa = 0;
   return disegnate;
 }
 

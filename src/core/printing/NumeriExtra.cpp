@@ -50,4 +50,8 @@ bool ConfermaNumeriExtra(Stato& s, const SceltaExtra& e, std::int32_t conteggio)
   return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("garv/superstar.txt"), t);
 }
 
+void ScegliConteggioExtra(Stato& s, std::int32_t conteggio) {
+  s.esecuzione.NumeriExtra = static_cast<std::int16_t>(conteggio);
+}
+
 }  // namespace zef

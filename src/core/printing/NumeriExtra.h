@@ -33,5 +33,7 @@ std::int32_t ValidaConteggio(SceltaExtra& e, std::int32_t scritto);
 // then the count in print form. False when the file could not be written (the state is set).
 // The forecast window shows the choice: its listeners are told.
 bool ConfermaNumeriExtra(Stato& s, const SceltaExtra& e, std::int32_t conteggio);
+// The extra numbers per slip the window shows while the user chooses them (0 counts as 1).
+void ScegliConteggioExtra(Stato& s, std::int32_t conteggio);
 
 }  // namespace zef

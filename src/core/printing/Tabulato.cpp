@@ -246,9 +246,9 @@ void Elenco(Stato& s, StatoTabulato& t, bool trenta) {
       c = 0;
       for (auto& riga : *celle) riga.fill("");
       if (k < n) {
-        if (s.stampa.ArrestoStampa == 100) return;
+        if (s.stampa.corsa.ArrestoStampa == 100) return;
         if (t.Cedi) t.Cedi();
-        if (s.stampa.ArrestoStampa == 100) return;
+        if (s.stampa.corsa.ArrestoStampa == 100) return;
       }
     }
   }
@@ -1075,8 +1075,8 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   std::int64_t garanzia = 7 - std::int64_t{sistema.differenza};
   if (garanzia > 6) garanzia = 6;
   if (descrizione == "Sistema Cruciverba") garanzia = 0;
-  if (st.StampaAnnullata == 1) return;
-  st.SistemaInStampa = sistema.nome.empty() ? " " : sistema.nome;
+  if (st.corsa.StampaAnnullata == 1) return;
+  st.corsa.SistemaInStampa = sistema.nome.empty() ? " " : sistema.nome;
   const std::array<std::string, 201> etichette = EtichetteCondizioniProspetto(s, t);
   const std::int64_t sviluppate =
       col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;

@@ -140,4 +140,8 @@ bool TaraturaVuota(const CalibrazioneSchedina& c) {
          (c.MargineAlto == 0 && c.MargineSinistro == 0 && c.PassoColonna == 0 && c.PassoRiga == 0);
 }
 
+void ScegliModelloSchedina(Stato& s, const std::string& nome) {
+  s.opzioni.NomeModelloSchedina = nome.empty() ? "Prova" : nome;
+}
+
 }  // namespace zef

@@ -30,6 +30,9 @@ struct EsitoTaratura {
   bool taraturaLetta = false;  // the calibration file existed and gave its eight values
 };
 
+// The slip model the calibration window works on ("garv/<nome>.txx"); an empty name stays "Prova".
+void ScegliModelloSchedina(Stato& s, const std::string& nome);
+
 // Reads the options, then the calibration chosen by TaraturaStampante. Values not read, out of
 // range or past the end of a file keep what they had. A model name that would leave the data
 // folder is not opened.

@@ -159,4 +159,8 @@ bool EliminaTaratura(Stato& s, const std::string& modello) {
                          s.dati.Percorso("garv/" + modello + ".txr")});
 }
 
+void ScegliPannelliBlocco(Stato& s, std::int32_t pannelli) { s.stampa.PannelliBlocco = pannelli; }
+
+void ScegliBlocchiPannello(Stato& s, std::int32_t blocchi) { s.stampa.BlocchiPannello = blocchi; }
+
 }  // namespace zef

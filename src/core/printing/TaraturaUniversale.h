@@ -42,6 +42,11 @@ bool LeggiGrigliaTaratura(Stato& s, const std::string& modello, FormaPannello& f
 // the disk-error notice.
 bool SalvaGrigliaTaratura(Stato& s, const std::string& modello, const FormaPannello& f);
 
+// The shape of the universal calibration as its window's options set it: panels in a block and
+// blocks of panels.
+void ScegliPannelliBlocco(Stato& s, std::int32_t pannelli);
+void ScegliBlocchiPannello(Stato& s, std::int32_t blocchi);
+
 // The checks made when the values are shown: each value out of its range takes its default.
 void ControllaValoriTaratura(Stato& s, CalibrazioneSchedina& c, OpzioniSchedine& o);
 // The print-setup "Reset".

@@ -20,6 +20,11 @@ void PreparaStatoIniziale(Stato& s) {
   }
 }
 
+void PreparaTestiSchermo(Stato& s) {
+  s.schermo.PannelloStato[1] = "Previsione Colonne =";
+  s.notifiche.Segnala(CambioTesti);
+}
+
 bool DimensionaMatriceColonne(Stato& s) {
   std::int32_t capacita = DepositoColonne::kCapacitaIniziale;
   while (capacita >= DepositoColonne::kCapacitaMinima) {

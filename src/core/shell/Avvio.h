@@ -9,6 +9,8 @@ struct Stato;
 // The state the main window prepares before anything else: the count of numbers, the start values
 // of the development choice, the box letters, the even-number table.
 void PreparaStatoIniziale(Stato& s);
+// The status bar's first texts, before anything is developed.
+void PreparaTestiSchermo(Stato& s);
 
 // Allocates the column matrix at 14,000,000 columns, lowering the capacity by 1,000,000 (by 100,000
 // from 1,000,000 down) while memory runs out. False when even 200,000 columns do not fit.

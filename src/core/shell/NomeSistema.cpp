@@ -46,4 +46,9 @@ void EliminaFileEccedenti(const Stato& s) {
   std::filesystem::remove(s.dati.Percorso("kvz/kvz.kvz"), ec);
 }
 
+void ImpostaNomeSistema(Stato& s, const std::string& nome) {
+  s.esecuzione.NomeSistema = nome;
+  CapitoloNome(s);
+}
+
 }  // namespace zef

@@ -9,6 +9,8 @@ struct Stato;
 void CeilFileSi(Stato& s);
 // The captions of the main window and of the forecast window, from NomeSistema.
 void CapitoloNome(Stato& s);
+// The current system takes the name (no check of it here) and the captions show it.
+void ImpostaNomeSistema(Stato& s, const std::string& nome);
 
 // A name longer than its files allow (kLunghezzaMassimaNome) gets the notice of a name that
 // cannot be saved, in the form of the "archivio" refusal, and true; any other name false.

@@ -20,9 +20,7 @@ T Ammesso(std::int64_t v, std::int64_t minimo, std::int64_t massimo) {
   return static_cast<T>(v >= minimo && v <= massimo ? v : 0);
 }
 
-}  // namespace
-
-void CaricaOpzioni(Stato& s) {
+void LeggiFileOpzioni(Stato& s) {
   auto& o = s.opzioni;
   auto predefiniti = [&] {
     o.NumeroConcorso = 1;
@@ -98,6 +96,15 @@ void CaricaOpzioni(Stato& s) {
   if (o.NumeroConcorso < 1) o.NumeroConcorso = 1;
 }
 
+}  // namespace
+
+void CaricaOpzioni(Stato& s) {
+  LeggiFileOpzioni(s);
+  // The conditions-window commands follow the option read just now.
+  s.comandi.CondizioniSistemaAbilitato =
+      s.opzioni.ModoCondizioniSistema == 1 || s.opzioni.ModoCondizioniSistema == 3;
+}
+
 bool SalvaOpzioni(const Stato& s, int* numero) {
   const auto& o = s.opzioni;
   ScrittoreTesto w;
@@ -158,5 +165,7 @@ void LeggiCoordinateSchedina(Stato& s) {
       leggi(s.schedina.CoordYSchedina[l][n]);
     }
 }
+
+void ScegliSalvaColonne(Stato& s, bool salva) { s.opzioni.SalvaColonne = salva ? 1 : 0; }
 
 }  // namespace zef

@@ -10,8 +10,6 @@ namespace zef {
 struct DatiSpoglio {
   std::array<std::int32_t, 91> NumeriEstratti{};
   std::uint8_t NumeriSpoglio = 0;  // how many numbers the random column takes, 1..6
-  // 1: the diagnosis grid keeps the failed rows only ("<>").
-  std::uint8_t SoloRigheSbagliate = 0;
   // Seconds the Cruciverba hit check waits before each column; kept between its openings.
   double PausaSpoglioCruciverba = 0;
 };

@@ -85,6 +85,48 @@ bool ApriFileDati(Stato& s, LettoreTesto& f, const std::string& rel, std::uintma
 
 void IgnoraProssimoClickTabellone(Stato& s) { s.esecuzione.ClickTabelloneDaIgnorare = true; }
 
+bool DomandaSiNo(Stato& s, const std::string& titolo, const std::string& testo) {
+  const bool si = s.avvisi && s.avvisi->ChiediSiNo(titolo, testo);
+  s.esecuzione.CodiceAvviso = si ? 6 : 7;
+  return si;
+}
+
+void ScegliNumeriSpoglio(Stato& s, int numeri) {
+  s.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(std::clamp(numeri, 0, 6));
+}
+
+void SegnaMusicaAperta(Stato& s, bool aperta) {
+  s.comandi.MusicaAperta = aperta;
+  s.notifiche.Segnala(CambioComandi);
+}
+
+void RicordaFisseRidotto(Stato& s, std::int32_t fisse) { s.comandi.FisseRidotto = fisse; }
+
+void ChiediArresto(Stato& s, std::uint8_t codice) { s.esecuzione.CalcoloAnnullato = codice; }
+
+void AzzeraArresto(Stato& s) { s.esecuzione.CalcoloAnnullato = 0; }
+
+void InterrompiElaborazione(Stato& s) {
+  s.esecuzione.ChiusuraRichiesta = 200;
+  ChiediArresto(s);
+}
+
+void AvviaChiusura(Stato& s) {
+  s.esecuzione.ChiusuraRichiesta = 100;
+  s.esecuzione.ClickTabelloneDaIgnorare = false;
+}
+
+void SegnaModificheNonSalvate(Stato& s) {
+  s.esecuzione.ModificheNonSalvate = 1;
+  s.notifiche.Segnala(CambioTesti);
+}
+
+void MemorizzaPosizioneFinestra(Stato& s, int indice, std::int32_t x, std::int32_t y) {
+  if (indice < 0 || indice + 1 >= static_cast<int>(s.PosizioniFinestre.size())) return;
+  s.PosizioniFinestre[static_cast<std::size_t>(indice)] = x;
+  s.PosizioniFinestre[static_cast<std::size_t>(indice) + 1] = y;
+}
+
 bool LavoroInCorso(const Stato& s) {
   return s.esecuzione.SviluppoInCorso == 1 || s.sistemi.OperazioneColonneInCorso;
 }

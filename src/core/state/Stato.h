@@ -170,6 +170,9 @@ struct Stato {
 // Shows a notice through the state's notice handler with the dialog's protocol: the mode code
 // goes into CodiceAvviso and the answer comes back there (and as the result).
 int MostraAvviso(Stato& s, const Avviso& a);
+// A yes/no question through the notice handler, with the answer in CodiceAvviso (6 "Sì", 7 "No")
+// and returned; without a handler the answer is no.
+bool DomandaSiNo(Stato& s, const std::string& titolo, const std::string& testo);
 // The notice of a file that failed, written or read: "Disco pieno:" for a full disk, else
 // "Errore:" with the program's error number.
 void AvvisoErroreScrittura(Stato& s, int numero);
@@ -207,5 +210,26 @@ bool LavoroInCorso(const Stato& s);
 
 // A file manager's double click over the board: the next board click is swallowed.
 void IgnoraProssimoClickTabellone(Stato& s);
+
+// Asks the computation under way to stop: CalcoloAnnullato, read after every yield (1 a stop; the
+// analysis windows' 2, a stop that also ends their own loop). AzzeraArresto clears the request
+// before a run of its own.
+void ChiediArresto(Stato& s, std::uint8_t codice = 1);
+void AzzeraArresto(Stato& s);
+// "Interrompi Elaborazione": the run stops and the recalculation loop that meets it ends.
+void InterrompiElaborazione(Stato& s);
+// How many numbers the hit check's random column takes (1..6); 0 when its window closes.
+void ScegliNumeriSpoglio(Stato& s, int numeri);
+// The music player frame opened or closed: the main menu's "Musica midi" follows.
+void SegnaMusicaAperta(Stato& s, bool aperta);
+// The fixed numbers of the forecast the reduced lookup works on.
+void RicordaFisseRidotto(Stato& s, std::int32_t fisse);
+// Shutdown has begun: the permanent windows accept their close, and no board click is pending.
+void AvviaChiusura(Stato& s);
+// Something the user would save changed (the system, a box, a column): the captions say so.
+void SegnaModificheNonSalvate(Stato& s);
+// The left and top edge (twips) of the window whose pair of PosizioniFinestre starts at indice;
+// an index outside the table is ignored.
+void MemorizzaPosizioneFinestra(Stato& s, int indice, std::int32_t x, std::int32_t y);
 
 }  // namespace zef

@@ -11,12 +11,15 @@ struct StatoStampa {
   // only the settings file sets.
   std::string StampanteSchedine, StampanteTabulato, StampanteCedolina, StampanteCedolina2;
 
-  // --- a print run ---
-  std::string SistemaInStampa;     // not empty while a run draws: printing windows refuse to close
-  std::int32_t ArrestoStampa = 0;  // slips: 1 stop; tabulation: 999 print run, 100 stop
-  std::int32_t StampaAnnullata = 0;
-  std::uint8_t DestinazioneAnteprima = 0;  // 1 while the tabulation window is open
-  std::int32_t CodiceRisposta = 0;         // also the tabulation listing mode: 98, 99
+  // The run state of the printing windows: what the print run under way shares with the
+  // printing windows that start, stop and preview it. Nothing here outlives the run or is saved.
+  struct CorsaStampa {
+    std::string SistemaInStampa;  // not empty while a run draws: printing windows refuse to close
+    std::int32_t ArrestoStampa = 0;  // slips: 1 stop; tabulation: 999 print run, 100 stop
+    std::int32_t StampaAnnullata = 0;
+    std::uint8_t DestinazioneAnteprima = 0;  // 1 while the tabulation window is open
+  } corsa;
+  std::int32_t CodiceRisposta = 0;  // also the tabulation listing mode: 98, 99
 
   // --- "garv/couscit2.txt" ---
   std::int32_t UltimaColonnaConfronto = 0, PrimaColonnaConfronto = 0, LimiteConfronto = 0;

@@ -238,4 +238,6 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
   return fine(EsitoColonne::Fatto);
 }
 
+void AnnullaCaricamentoColonne(Stato& s) { s.sistemi.ContinuaCaricamento = false; }
+
 }  // namespace zef

@@ -27,6 +27,9 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
 // file whole, and the columns stay in memory. errore receives the program's error number.
 EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore = nullptr);
 
+// "Annulla" of a load or a save of columns: the operation stops at its next yield.
+void AnnullaCaricamentoColonne(Stato& s);
+
 // Drops the loaded columns: counts to 0, matrix emptied, overflow file emptied.
 void ScartaColonneCaricate(Stato& s);
 

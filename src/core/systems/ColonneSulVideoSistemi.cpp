@@ -380,10 +380,8 @@ void ConfermaSovrascrittura(Stato& s, StatoColonneVideo& v, const std::string& n
     return;
   }
   const std::string nomeCna = nome + ".cna";
-  const bool si = s.avvisi && s.avvisi->ChiediSiNo(
-                                  "Nome sistema = " + nomeCna,
-                                  "File gia esistente  = " + nomeCna + "\nSostituire il file?");
-  s.esecuzione.CodiceAvviso = si ? 6 : 7;
+  const bool si = DomandaSiNo(s, "Nome sistema = " + nomeCna,
+                              "File gia esistente  = " + nomeCna + "\nSostituire il file?");
   v.CodiceVideo = si ? 0 : 5;
 }
 

@@ -218,7 +218,7 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent)
   commComputer->setGeometry(Twip(10320, 5880, 1000, 555));
   commComputer->setAutoDefault(false);
   connect(commComputer, &QPushButton::clicked, this, [this] {
-    stato_.esecuzione.CalcoloAnnullato = 2;
+    ChiediArresto(stato_, 2);
     close();
   });
 
@@ -250,13 +250,13 @@ void StatAnalisi2::SelezionaCapoGioco() {
 }
 
 void StatAnalisi2::MSFQuadrante_Click() {
-  if (AnalisiInCorso == 1) stato_.esecuzione.CalcoloAnnullato = 1;
+  if (AnalisiInCorso == 1) ChiediArresto(stato_);
   SelezionaCapoGioco();
   if (capoGioco_ <= 48) AvviaAnalisi();
 }
 
 void StatAnalisi2::MSFQuadrante_KeyPress() {
-  if (AnalisiInCorso == 1) stato_.esecuzione.CalcoloAnnullato = 1;
+  if (AnalisiInCorso == 1) ChiediArresto(stato_);
   SelezionaCapoGioco();
   AvviaAnalisi();
 }
@@ -268,7 +268,7 @@ void StatAnalisi2::TabStrip1_Click(int indice) {
     TabStrip1->setCurrentIndex(indice);
   }
   SorteCorrente = indice + 1;
-  if (AnalisiInCorso == 1) stato_.esecuzione.CalcoloAnnullato = 1;
+  if (AnalisiInCorso == 1) ChiediArresto(stato_);
   if (capoGioco_ <= 48) AvviaAnalisi();
 }
 
@@ -277,7 +277,7 @@ void StatAnalisi2::Com_Click() {
   AvviaAnalisi();
 }
 
-void StatAnalisi2::CalcSviluppo_Click() { stato_.esecuzione.CalcoloAnnullato = 2; }
+void StatAnalisi2::CalcSviluppo_Click() { ChiediArresto(stato_, 2); }
 
 void StatAnalisi2::AvviaAnalisi() {
   if (SorteCorrente == 1) {
@@ -532,7 +532,7 @@ void StatAnalisi2::resizeEvent(QResizeEvent* e) {
 void StatAnalisi2::closeEvent(QCloseEvent* e) {
   if (AnalisiInCorso == 1) {
     // The run is on the stack: it stops first, and the window closes when it has ended.
-    stato_.esecuzione.CalcoloAnnullato = 2;
+    ChiediArresto(stato_, 2);
     chiusuraRichiesta_ = true;
     e->ignore();
     return;

@@ -259,7 +259,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare>
   Label3 = new QLabel(this);
   Label3->setGeometry(Twip(1650, 3750, 500, 260));
   connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
-    stato_.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(v);
+    ScegliNumeriSpoglio(stato_, v);
     Label3->setText(QStringLiteral(" %1").arg(v));
   });
 
@@ -331,8 +331,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare>
   CaricaColonnaVincente(stato_);
   ImpostaGrigliaVincite(corsa_);
   ColoraTabellone();
-  stato_.spoglio.NumeriSpoglio = 6;
-  stato_.spoglio.SoloRigheSbagliate = 0;  // each opening starts with the full list
+  ScegliNumeriSpoglio(stato_, 6);
   HScroll2->setValue(6);
   Label3->setText(QStringLiteral(" 6"));
   CaricaUltimeEstrazioni(stato_, archivio_);
@@ -468,7 +467,7 @@ void spoglio::SpoglioVai_Click(int indice) {
       MostraDiagnosi(!MSFlCondizion->isVisible());
       break;
     case 9:
-      stato_.spoglio.SoloRigheSbagliate = stato_.spoglio.SoloRigheSbagliate == 1 ? 0 : 1;
+      soloRigheSbagliate_ = !soloRigheSbagliate_;
       // A hidden grid comes into view as the debug button shows it, rather than as a sliver.
       if (MSFlCondizion->isVisible())
         DiagnosiColonna();
@@ -493,7 +492,7 @@ void spoglio::CommArc_Click(int indice) {
   if (filtro_->InCorsa()) return;
   if (!MuoviArchivio(archivio_, indice) && archivio_.Totale() == 0) {
     // Nothing loaded: the step still checks the system against an empty column.
-    stato_.spoglio.NumeriEstratti.fill(0);
+    CancellaColonnaEstratta(stato_);
   } else {
     Frame1->setTitle(QStringLiteral("Archivio %1").arg(archivio_.PosizioneArchivio));
     LabArch->setText(QStringLiteral("Del ") + QString::fromStdString(DataEstrazione(archivio_)));
@@ -520,9 +519,8 @@ void spoglio::MostraDiagnosi(bool mostra) {
 }
 
 void spoglio::DiagnosiColonna() {
-  RisultatoDiagnosi r =
-      zef::DiagnosiColonna(stato_, Sistema().pronostico, FisseDaStampare(stato_, sistema_),
-                           stato_.spoglio.SoloRigheSbagliate == 1);
+  RisultatoDiagnosi r = zef::DiagnosiColonna(
+      stato_, Sistema().pronostico, FisseDaStampare(stato_, sistema_), soloRigheSbagliate_);
   modelloCondizioni_->Aggiorna([&] {
     diagnosi_ = std::move(r);
     const int righe = static_cast<int>(diagnosi_.righe.size());
@@ -669,7 +667,7 @@ void spoglio::reject() {
   if (filtro_->UscitaRinviata()) return;
   MemorizzaPosizione(*this, stato_, 87, 2400);
   corsa_.stato = StatoCorsa::Inattivo;
-  stato_.spoglio.NumeriSpoglio = 0;
+  ScegliNumeriSpoglio(stato_, 0);
   SalvaColonnaVincente(stato_);
   QDialog::reject();
 }

@@ -62,6 +62,8 @@ class spoglio : public QDialog {
   // The system checked: the one handed over, or else the current one.
   SistemaDaStampare Sistema() const { return DaStampare(stato_, sistema_); }
   const RisultatoDiagnosi& Diagnosi() const { return diagnosi_; }
+  // "<>": the diagnosis grid keeps the failed rows only.
+  bool SoloRigheSbagliate() const { return soloRigheSbagliate_; }
   // The button dispatcher and the arrows of the archive draws.
   void SpoglioVai_Click(int indice);
   void CommArc_Click(int indice);
@@ -104,6 +106,8 @@ class spoglio : public QDialog {
   ModelloCondizioni* modelloCondizioni_;
   RisultatoDiagnosi diagnosi_;
   int righeCondizion_ = 16;
+  // The window's own: each opening starts with the full list.
+  bool soloRigheSbagliate_ = false;
   Casuale caso_;
   int ModoSegno = 0;
   FiltroSpoglio* filtro_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/CondizioniInGioco.h"
 #include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 
@@ -19,7 +20,7 @@ std::map<std::string, ApriEditoreConEsito>& Editori() {
 EsitoFinestra Apri(Stato& s, const std::string& editor, int condizione, QWidget* parent) {
   auto it = Editori().find(editor);
   if (it == Editori().end() || !it->second) return EsitoFinestra::NonAperta;
-  if (condizione != kCondizioneMantenuta) s.esecuzione.CondizioneCorrente = condizione;
+  if (condizione != kCondizioneMantenuta) ScegliCondizioneCorrente(s, condizione);
   // The window's first recalculation must not end on the last window's "OK".
   ScartaRichiestaChiusura(s);
   // Copied: the editor may register or drop windows while it is open.

@@ -16,6 +16,7 @@
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/CondizioniInGioco.h"
+#include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
@@ -189,7 +190,7 @@ void CondizioniInGioco::Interruttore(int colonna, int riga, const QPoint& pos) {
 }
 
 void CondizioniInGioco::DopoCambio() {
-  if (s_.esecuzione.SistemaSviluppato) s_.esecuzione.CondizioniModificate = 1;
+  SegnaSistemaSuperato(s_);
   MostraCondizioniAttive();
   if (av_) CicloRicalcolo(s_, *av_);
 }

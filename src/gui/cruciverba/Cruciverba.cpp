@@ -264,7 +264,7 @@ void Cruciverba::CreaControlli() {
     for (int codice = 0; codice < kTipiGaranzia; ++codice)
       CombImp[I(k)]->addItem(Q(VoceCombinazioneGaranzia(codice)));
     connect(CombImp[I(k)], qOverload<int>(&QComboBox::activated), this, [this, k](int) {
-      s_.cruciverba.CruciverbaModificato = 1;
+      SegnaSchemaModificato(s_.cruciverba);
       CombImp_Click(k);
     });
     LabSistemi[I(k)] = new QLabel(this);
@@ -329,8 +329,7 @@ void Cruciverba::CreaControlli() {
   LabQuota->setMinimumWidth(30);
   connect(HScrQuota, &QScrollBar::valueChanged, this, [this](int v) {
     LabQuota->setText(QString::number(v));
-    s_.stampa.QuoteSistema = v;
-    s_.cruciverba.PosizioneQuote = v;
+    ScegliQuoteSchema(s_, v, v);
   });
 
   Frame5 = new QGroupBox(QStringLiteral("Imposta Sviluppo:"), this);
@@ -338,11 +337,8 @@ void Cruciverba::CreaControlli() {
   auto* f5 = new QHBoxLayout(Frame5);
   CheckElimina = new QCheckBox(QStringLiteral("Elimina le colonne uguali !"), Frame5);
   CheckElimina->setObjectName(QStringLiteral("CheckElimina"));
-  connect(CheckElimina, &QCheckBox::clicked, this, [this] {
-    s_.cruciverba.ColonneUgualiEliminate = 0;
-    s_.cruciverba.EliminazioneUguali = CheckElimina->isChecked() ? 1 : 0;
-    s_.cruciverba.CruciverbaModificato = 1;
-  });
+  connect(CheckElimina, &QCheckBox::clicked, this,
+          [this] { ScegliEliminazioneUguali(s_.cruciverba, CheckElimina->isChecked()); });
   f5->addWidget(CheckElimina);
 
   // --- fill buttons, chooser, sliders ---
@@ -525,7 +521,7 @@ void Cruciverba::Form_Load() {
   else
     Titolo();
   prima_.QuoteSistema = s_.stampa.QuoteSistema;
-  if (s_.stampa.QuoteSistema == 0) s_.stampa.QuoteSistema = 1;
+  if (s_.stampa.QuoteSistema == 0) ScegliQuoteSchema(s_, c.PosizioneQuote, 1);
   CaricaCasuali(s_);
   HScrQuota->setValue(c.PosizioneQuote);
   for (int k = 1; k <= 3; ++k) Slider1[I(k)]->setValue(c.CursoriFrequenza[I(k)]);
@@ -965,7 +961,7 @@ void Cruciverba::MsCasuale_KeyPress(int carattere) {
 }
 
 void Cruciverba::Slider1_Change(int indice) {
-  s_.cruciverba.CursoriFrequenza[I(indice)] = Slider1[I(indice)]->value();
+  ImpostaCursoreFrequenza(s_.cruciverba, indice, Slider1[I(indice)]->value());
   LabelPro[I(indice)]->setText(QStringLiteral(" %1").arg(Slider1[I(indice)]->value()));
   AggiornaCursori();
 }
@@ -1029,12 +1025,11 @@ void Cruciverba::commComputer_Click(int indice) {
       AggiornaDopoModifica();
       break;
     case 6:
-      for (int n = 1; n <= std::min(48, s_.gioco.NumeriGioco); ++n)
-        s_.cruciverba.SelezioneCasuali[I((n - 1) / 10)][I((n - 1) % 10)] = 1;
+      SelezionaTuttiCasuali(s_.cruciverba, true, s_.gioco.NumeriGioco);
       ColoraCasuali();
       break;
     case 7:
-      s_.cruciverba.SelezioneCasuali = {};
+      SelezionaTuttiCasuali(s_.cruciverba, false, s_.gioco.NumeriGioco);
       ColoraCasuali();
       break;
     case 3:
@@ -1122,7 +1117,7 @@ void Cruciverba::GestioneFileSchema(int modo, const std::string& nome) {
 // Runs the development when the scheme changed; true when a developed scheme is available.
 bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
   StatoCruciverba& c = s_.cruciverba;
-  c.CodiciGaranziaCruciverba[6] = 1;
+  RichiediSviluppoSchema(c, true);
   if (c.CruciverbaModificato == 1) {
     sviluppato_ = true;
     Cruciverba3::Mostra(principale_, this, restaAperta);
@@ -1137,7 +1132,7 @@ void Cruciverba::ComandoQuote() {
   // The bar shows the shares the dialog set; its own handler would cut a count above 1000.
   const QSignalBlocker fermo(HScrQuota);
   HScrQuota->setValue(std::clamp(s_.stampa.QuoteSistema, 1, 1000));
-  s_.cruciverba.PosizioneQuote = HScrQuota->value();
+  ScegliQuoteSchema(s_, HScrQuota->value(), s_.stampa.QuoteSistema);
   LabQuota->setText(QString::number(s_.stampa.QuoteSistema));
 }
 
@@ -1170,7 +1165,7 @@ void Cruciverba::Toolbar2_ButtonClick(const QString& k) {
       MostraSviluppate();
       if (StatoNumeriDaSchema(s_)) MsCruc->setFocus();
     }
-    s_.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+    RichiediSviluppoSchema(s_.cruciverba, false);
   } else if (k == QLatin1String("ImpostaSviluppo")) {
     Frame5->setVisible(Frame5->isHidden());
     if (Frame5->isVisible()) CheckElimina->setFocus();
@@ -1178,7 +1173,7 @@ void Cruciverba::Toolbar2_ButtonClick(const QString& k) {
     close();
   } else if (k == QLatin1String("Nuovo")) {
     GestioneFileSchema(0);
-    s_.cruciverba.CruciverbaModificato = 1;
+    SegnaSchemaModificato(s_.cruciverba);
     AggiornaComandiSchema();
   } else if (k == QLatin1String("Apri")) {
     GestioneFileSchema(1);
@@ -1373,7 +1368,7 @@ void ApriCruciverba(FinestraPrincipale& principale) {
     w.exec();
   }
   Stato& s = principale.stato();
-  s.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+  RichiediSviluppoSchema(s.cruciverba, false);
   if (SchemaCompleto(s.cruciverba)) Cruciverba3::Mostra(principale, &principale);
   AbilitaMenuPrincipali(s);
   principale.Comandi().Aggiorna();

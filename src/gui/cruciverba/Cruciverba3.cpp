@@ -13,6 +13,7 @@
 
 #include "core/base/FileTesto.h"
 #include "core/cruciverba/SchemaCruciverba.h"
+#include "core/cruciverba/SviluppoSchema.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/platform/FinestraPrincipale.h"
@@ -108,7 +109,7 @@ Cruciverba3::Cruciverba3(Stato& s, QWidget* parent, bool restaAperta)
   Label1[7]->setText(Numero(s_.cruciverba.CodiciGaranziaCruciverba[0]));
   // A scheme with an empty cell has nothing to develop: the window goes at once.
   if (!SchemaCompleto(s_.cruciverba)) {
-    s_.esecuzione.CalcoloAnnullato = 1;
+    ChiediArresto(s_);
     vuota_ = true;
   }
 }
@@ -126,7 +127,7 @@ void Cruciverba3::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (avviato_) return;
   avviato_ = true;
-  s_.colonne.ColonneInMemoria = 0;
+  AttivaSviluppoSchema(s_);
   if (s_.cruciverba.CodiciGaranziaCruciverba[6] != 0) {
     Frame1->hide();
     Frame2->show();
@@ -143,7 +144,6 @@ void Cruciverba3::CommSI_Click() {
   Frame3->setVisible(s_.cruciverba.EliminazioneUguali == 1);
   const SviluppoSchemaEsito e = EseguiSviluppoSchema(s_, *this, windowTitle().toStdString());
   PictCalcolo->hide();
-  s_.cruciverba.ColonneUgualiEliminate = static_cast<std::int32_t>(e.uguali);
   inCorso_ = false;
   if (restaAperta_ && !e.interrotto) {
     Label1[4]->setText(Numero(s_.colonne.ColonneInMemoria));
@@ -157,14 +157,14 @@ void Cruciverba3::CommSI_Click() {
 
 void Cruciverba3::CommNO_Click() {
   AzzeraSistema(s_);
-  s_.esecuzione.CalcoloAnnullato = 1;
+  ChiediArresto(s_);
   close();
 }
 
 void Cruciverba3::CommAnnulla_Click() {
   AzzeraSistema(s_);
   restaAperta_ = false;
-  s_.esecuzione.CalcoloAnnullato = 1;
+  ChiediArresto(s_);
   if (!inCorso_) close();
 }
 

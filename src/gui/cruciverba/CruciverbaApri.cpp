@@ -180,11 +180,9 @@ void CruciverbaApri::CommApri_Click() {
 void CruciverbaApri::CommGestione_Click() {
   const std::string nome = NomeSelezionato();
   if (!nome.empty()) {
-    const bool si =
-        stato_.avvisi && stato_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome,
-                                                   "Eliminare questo sistema = " + nome);
-    stato_.esecuzione.CodiceAvviso = si ? 6 : 7;
-    if (!si) return;
+    if (!DomandaSiNo(stato_, "Eliminare il sistema  = " + nome,
+                     "Eliminare questo sistema = " + nome))
+      return;
     SuonoCestino(stato_);
     EliminaSchema(stato_, nome);
   }

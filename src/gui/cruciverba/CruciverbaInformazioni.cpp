@@ -453,7 +453,7 @@ bool CruciverbaInformazioni::eventFilter(QObject* o, QEvent* e) {
 void CruciverbaInformazioni::SalvaPosizione() { MemorizzaPosizione(*this, stato_, kPosizione); }
 
 void CruciverbaInformazioni::closeEvent(QCloseEvent* e) {
-  if (!stato_.stampa.SistemaInStampa.empty()) {
+  if (!stato_.stampa.corsa.SistemaInStampa.empty()) {
     e->ignore();
     return;
   }
@@ -462,7 +462,7 @@ void CruciverbaInformazioni::closeEvent(QCloseEvent* e) {
 }
 
 void CruciverbaInformazioni::reject() {
-  if (!stato_.stampa.SistemaInStampa.empty()) return;
+  if (!stato_.stampa.corsa.SistemaInStampa.empty()) return;
   SalvaPosizione();
   QDialog::reject();
 }

@@ -24,6 +24,7 @@
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
 #include "core/cruciverba/SchemaCruciverba.h"
+#include "core/cruciverba/SpoglioCruciverba.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/FiltroSpoglio.h"
 #include "gui/cruciverba/GrigliaSchema.h"
@@ -150,7 +151,7 @@ void CruciverbaSpoglio::Costruisci() {
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setGeometry(Twip(2250, 140, 455, 225));
   connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
-    stato_.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(v);
+    ScegliNumeriSpoglio(stato_, v);
     Label3->setText(Str(v));
   });
   Label1 = new QLabel(QStringLiteral("Rallenta Spoglio:"), FramSpoglio);
@@ -166,7 +167,7 @@ void CruciverbaSpoglio::Costruisci() {
   labe->setObjectName(QStringLiteral("labe"));
   labe->setGeometry(Pixel(60) + Label1->width() + 6, Pixel(1605), Pixel(855), Pixel(315));
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-    stato_.spoglio.PausaSpoglioCruciverba = v / 10000.0;
+    ScegliPausaSpoglio(stato_, v);
     labe->setText(TestoPausa(v));
   });
 
@@ -466,13 +467,13 @@ void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  stato_.spoglio.NumeriSpoglio = 0;
+  ScegliNumeriSpoglio(stato_, 0);
   QDialog::closeEvent(e);
 }
 
 void CruciverbaSpoglio::reject() {
   if (filtro_->UscitaRinviata()) return;
-  stato_.spoglio.NumeriSpoglio = 0;
+  ScegliNumeriSpoglio(stato_, 0);
   QDialog::reject();
 }
 

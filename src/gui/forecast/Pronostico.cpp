@@ -523,10 +523,7 @@ void Pronostico::CollegaComandi() {
   pulsante(comando::NessunoInGioco, [this] { tabellone_.ImpostaTutti(0); });
   c.Collega(comando::MusicaMidi, this, [this] { MostraMusica(); });
   c.Collega(comando::MusicaMidiMenu, this, [this] { MostraMusica(); });
-  c.Collega(comando::InterrompiElaborazione, this, [this] {
-    s_.esecuzione.ChiusuraRichiesta = 200;
-    s_.esecuzione.CalcoloAnnullato = 1;
-  });
+  c.Collega(comando::InterrompiElaborazione, this, [this] { InterrompiElaborazione(s_); });
   // The main menu's and the toolbar's developments show their progress here.
   c.Collega(comando::ImpostaSistema, this, [this] { ImpostaSistemaDaMenu(); });
   c.Collega(comando::SviluppaColonne, this,
@@ -645,7 +642,7 @@ std::chrono::milliseconds Pronostico::AttesaPrimaCessione() const { return attes
 void Pronostico::MostraMusica() {
   showNormal();
   frame3_->show();
-  s_.comandi.MusicaAperta = true;
+  SegnaMusicaAperta(s_, true);
   setMinimumSize(minimo_.width(), minimo_.height() + frame3_->sizeHint().height());
   resize(width(), std::max(Pixel(9200), minimumHeight()));
   TieniNelloSchermo(*this);
@@ -654,7 +651,7 @@ void Pronostico::MostraMusica() {
 
 void Pronostico::NascondiMusica() {
   frame3_->hide();
-  s_.comandi.MusicaAperta = false;
+  SegnaMusicaAperta(s_, false);
   setMinimumSize(minimo_);
   resize(width(), std::max(Pixel(7530), minimo_.height()));
   TieniNelloSchermo(*this);
@@ -750,10 +747,9 @@ void Pronostico::closeEvent(QCloseEvent* e) {
                                                          : QSize(1024, 768);
   const int x = pos().x() * kTwipPerPixel, y = pos().y() * kTwipPerPixel;
   if (x < schermo.width() * kTwipPerPixel - 1500 && y < schermo.height() * kTwipPerPixel - 2000) {
-    s_.PosizioniFinestre[5] = x;
-    s_.PosizioniFinestre[6] = y;
+    MemorizzaPosizioneFinestra(s_, 5, x, y);
   }
-  s_.comandi.MusicaAperta = false;
+  SegnaMusicaAperta(s_, false);
   ChiudiMidi(s_);
   e->accept();
 }

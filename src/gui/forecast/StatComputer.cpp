@@ -200,11 +200,10 @@ void StatComputer::Cedi() { QCoreApplication::processEvents(); }
 void StatComputer::reject() { close(); }
 
 void StatComputer::closeEvent(QCloseEvent* e) {
-  auto& ese = stato_.esecuzione;
+  const auto& ese = stato_.esecuzione;
   if (ese.CalcoloInCorso != 0 || ese.SviluppoInCorso == 1) {
     // The run stops first; the window stays.
-    ese.ChiusuraRichiesta = 200;
-    ese.CalcoloAnnullato = 1;
+    InterrompiElaborazione(stato_);
     e->ignore();
     return;
   }

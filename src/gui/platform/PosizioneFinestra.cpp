@@ -191,8 +191,7 @@ void MemorizzaPosizione(const QWidget& finestra, Stato& s, int indice, int largh
   if (finestra.width() * kTwipPerPixel <= larghezzaMinima ||
       !SulloSchermo(schermo ? schermo : QGuiApplication::primaryScreen(), x, y))
     return;
-  s.PosizioniFinestre[indice] = x;
-  s.PosizioniFinestre[indice + 1] = y;
+  MemorizzaPosizioneFinestra(s, indice, x, y);
 }
 
 void CentraSullaPrincipale(QWidget& finestra) {

@@ -270,7 +270,7 @@ void GestRidotti::DisegnaPronostico() {
 
 void GestRidotti::AggiornaRidotti() {
   const ConteggioPronostico c = ContaPronosticoRidotto(pronostico_, s_.gioco.NumeriGioco);
-  s_.comandi.FisseRidotto = c.fisse;
+  RicordaFisseRidotto(s_, c.fisse);
   FramePronostico->setTitle(QStringLiteral("Pronostico    %1").arg(c.giocati));
   chiave_ = ChiaveRidotto(c);
   riempimento_ = true;

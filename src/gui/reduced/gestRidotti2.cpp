@@ -740,7 +740,7 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
   connect(taratura, &QPushButton::clicked, this, [this] { Command1_Click(4); });
   connect(Combo1, &QComboBox::textActivated, this, [this](const QString& nome) {
     ScegliStampante(nome.toStdString());
-    if (NomeStampanteCorrente() == nome) s_.stampa.StampanteSchedine = nome.toStdString();
+    if (NomeStampanteCorrente() == nome) ScegliStampanteSchedine(s_, nome.toStdString());
   });
   connect(ComPropieta, &QPushButton::clicked, this, [this] {
     const std::string nome = s_.stampa.StampanteSchedine;
@@ -888,8 +888,7 @@ void gestRidotti2::SalvaTaraturaFinestra() { SalvaTaratura(s_, imp_.opzioni, imp
 void gestRidotti2::ElencaStampanti() {
   Combo1->clear();
   Combo1->addItems(gui::ElencoStampanti());
-  if (s_.stampa.StampanteSchedine.empty() && Combo1->count() > 0)
-    s_.stampa.StampanteSchedine = Combo1->itemText(0).toStdString();
+  if (Combo1->count() > 0) StampanteSchedinePredefinita(s_, Combo1->itemText(0).toStdString());
   Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(s_.stampa.StampanteSchedine)));
 }
 

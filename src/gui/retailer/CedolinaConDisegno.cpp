@@ -26,6 +26,7 @@
 
 #include "core/base/Avanzamento.h"
 #include "core/base/Avvisi.h"
+#include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/SistemaDaStampare.h"
 #include "core/retailer/Quote.h"
 #include "core/shell/ProcedureComuni.h"
@@ -207,12 +208,11 @@ CedolinaConDisegno::CedolinaConDisegno(FinestraPrincipale& principale)
   caricamento_ = false;
   LabQuota2->setText(QStringLiteral("1"));
   for (const QString& n : ElencoStampanti()) Combo1->addItem(n);
-  if (s_.stampa.StampanteTabulato.empty() && Combo1->count() > 0)
-    s_.stampa.StampanteTabulato = Combo1->itemText(0).toStdString();
+  if (Combo1->count() > 0) StampanteTabulatoPredefinita(s_, Combo1->itemText(0).toStdString());
   Combo1->setCurrentText(QString::fromStdString(s_.stampa.StampanteTabulato));
   connect(Combo1, &QComboBox::activated, this, [this] {
     ScegliStampante(Combo1->currentText().toStdString());
-    s_.stampa.StampanteTabulato = Combo1->currentText().toStdString();
+    ScegliStampanteTabulato(s_, Combo1->currentText().toStdString());
   });
   connect(propieta, &QPushButton::clicked, this, [this] {
     if (!s_.stampa.StampanteTabulato.empty())

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/printing/ImpostazioniStampa.h"
 #include "core/retailer/Quote.h"
 #include "core/state/Stato.h"
 #include "gui/platform/ImmagineHelp.h"
@@ -83,7 +84,7 @@ Quote::Quote(Stato& s, QWidget* parent, std::int64_t colonne) : QDialog(parent),
   CaricamentoQuote_ = false;
   connect(HScrSequele2, &QScrollBar::valueChanged, this, [this](int valore) {
     if (CaricamentoQuote_) return;
-    s_.stampa.QuoteSistema = valore;
+    ScegliQuoteSistema(s_, valore);
     Quotes->setText(QStringLiteral(" %1").arg(valore));
   });
 }
@@ -103,7 +104,7 @@ void Quote::CommQuote_Click(int indice) {
     CalcolaCostoQuota();
     bool ok = false;
     const qlonglong n = Quotes->text().trimmed().toLongLong(&ok);
-    if (ok && n >= 0 && n <= 2147483647) s_.stampa.QuoteSistema = static_cast<std::int32_t>(n);
+    if (ok && n >= 0 && n <= 2147483647) ScegliQuoteSistema(s_, static_cast<std::int32_t>(n));
   }
   close();
 }

@@ -108,7 +108,7 @@ class MenuInUnPasso : public QObject {
 
 KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : FinestraPrincipale(stato, parent) {
   setObjectName(QStringLiteral("KVZZefiranto"));
-  stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
+  PreparaTestiSchermo(stato_);
   RegistraEditoriCondizioni();
   CreaMenu();
   bar_ = new BarraStrumenti(*this);
@@ -218,9 +218,6 @@ bool KVZZefiranto::Carica(Forum* splash) {
   CaricaOpzioni(s);
   CaricaImpostazioniStampa(s);
   LeggiGrigliaSchedina(s);
-  // The conditions-window commands follow the option read just now.
-  s.comandi.CondizioniSistemaAbilitato =
-      s.opzioni.ModoCondizioniSistema == 1 || s.opzioni.ModoCondizioniSistema == 3;
   TabellaColonneIntegrali(s);
   CapitoloNome(s);
   CalcolaRitardiNumeri(s);
@@ -293,8 +290,7 @@ void KVZZefiranto::closeEvent(QCloseEvent* e) {
 }
 
 void KVZZefiranto::ScaricaTutteLeFinestre() {
-  stato_.esecuzione.ChiusuraRichiesta = 100;  // the permanent windows accept their close now
-  stato_.esecuzione.ClickTabelloneDaIgnorare = false;
+  AvviaChiusura(stato_);
   for (QWidget* w : finestre_.Tutte()) {
     w->close();
     w->deleteLater();

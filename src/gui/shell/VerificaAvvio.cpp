@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "core/base/FileForniti.h"
+#include "core/forecast/NumeriNelPronostico.h"
+#include "core/shell/NomeSistema.h"
+#include "core/shell/Opzioni.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
 #include "gui/platform/RegistroComandi.h"
@@ -19,14 +22,14 @@ bool VerificaAvvio(KVZZefiranto& principale, std::string& resoconto) {
                std::to_string(ElencoFileForniti().size()) + " file forniti, " +
                std::to_string(mancanti.size()) + " mancanti\n";
 
-  for (int n = 1; n <= 8; ++n) s.pronostico.StatoNumeri[n] = 1;
+  InserisciNelPronostico(s, {1, 2, 3, 4, 5, 6, 7, 8}, false);
   principale.Comandi().Esegui(comando::SviluppaColonne);
   const std::int64_t colonne = s.colonne.ColonneTotali;
   resoconto += "sviluppo di 8 numeri: " + std::to_string(colonne) + " colonne\n";
   if (colonne != 28) return false;
 
-  s.esecuzione.NomeSistema = "verifica";
-  s.opzioni.SalvaColonne = 1;
+  ImpostaNomeSistema(s, "verifica");
+  ScegliSalvaColonne(s, true);
   principale.Comandi().Esegui(comando::Salva);
   for (const std::filesystem::path& f : {FileSse(s, "verifica"), FileCna(s, "verifica")}) {
     std::error_code ec;

@@ -716,8 +716,7 @@ void ColonneSulVideo::ChiudiModificaColonna(int codice) {
     modello_->FineRiscrittura();
     v_.CodiceVideo = 0;
     if (scritta) {
-      if (v_.NomeSistemaVideo == stato_.esecuzione.NomeSistema)
-        stato_.esecuzione.ModificheNonSalvate = 1;
+      if (v_.NomeSistemaVideo == stato_.esecuzione.NomeSistema) SegnaModificheNonSalvate(stato_);
       ElencaCapogiochi();
       RigaSuCorrente(inserisci ? v_.ColonneVideo() : riga);
       MostraRigaCorrente();

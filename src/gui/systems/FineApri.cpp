@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/state/Stato.h"
+#include "core/systems/ColonneSistema.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
@@ -36,8 +37,7 @@ FineApri::FineApri(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stat
   LabCarSal[1]->setText(QString::number(s.colonne.ColonneTotali));
   CommAnn = new QPushButton(QStringLiteral("Annulla"), this);
   CommAnn->setToolTip(QStringLiteral(" Annulla Caricamento Colonne "));
-  connect(CommAnn, &QPushButton::clicked, this,
-          [this] { stato_.sistemi.ContinuaCaricamento = false; });
+  connect(CommAnn, &QPushButton::clicked, this, [this] { AnnullaCaricamentoColonne(stato_); });
   auto* l = new QVBoxLayout(this);
   l->addWidget(cornice);
   l->addWidget(CommAnn);

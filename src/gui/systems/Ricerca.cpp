@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/Ricerca.h"
 #include "core/archive/TabelleRitardi.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/ProcedureComuni.h"
@@ -222,7 +223,7 @@ ImpostazioniRicerca Ricerca::Impostazioni() const {
 void Ricerca::ContaConcorsiSelezionati() {
   if (caricamento_) return;
   const ImpostazioniRicerca r = Impostazioni();
-  stato_.ConcorsiInGioco = static_cast<std::int32_t>(SelezionaConcorsi(archivio_, r).size());
+  ImpostaConcorsiInGioco(stato_, static_cast<std::int32_t>(SelezionaConcorsi(archivio_, r).size()));
   LabelEstrazioni[3]->setText(
       Q("Concorsi in Gioco = " + TestoNumeroSenzaCoda(stato_.ConcorsiInGioco)));
   Label1[0]->setText(Q("Anno " + DataDi(archivio_, std::max<std::int64_t>(r.Primo, 1))));
@@ -253,7 +254,7 @@ void Ricerca::Cancella_Click(int indice) {
       break;
     }
     case 1:
-      s.ConcorsiInGioco = concorsiAllApertura_;
+      ImpostaConcorsiInGioco(s, concorsiAllApertura_);
       close();
       break;
     case 2: {
@@ -270,7 +271,7 @@ void Ricerca::Cancella_Click(int indice) {
           a.righe[3] = "questo archivio per fare Statistiche =  " + nome;
           MostraAvviso(s, a);
         } else {
-          s.ConcorsiInGioco = concorsiAllApertura_;
+          ImpostaConcorsiInGioco(s, concorsiAllApertura_);
         }
       }
       archivioCambiato_ = true;
@@ -291,7 +292,7 @@ void Ricerca::closeEvent(QCloseEvent* e) {
   Stato& s = stato_;
   MemorizzaPosizione(*this, s, kSinistra, 2400);
   // The close box counts as "Annulla": the subset was not rewritten, so its count comes back.
-  if (!archivioCambiato_ && !archivioIntero_) s.ConcorsiInGioco = concorsiAllApertura_;
+  if (!archivioCambiato_ && !archivioIntero_) ImpostaConcorsiInGioco(s, concorsiAllApertura_);
   if (s.ConcorsiInGioco == 0 || archivioIntero_) CopiaArchivioIntero(s);
   CalcolaRitardiNumeri(s);
   if (archivioCambiato_) TabelleRitardiArchivio(s);

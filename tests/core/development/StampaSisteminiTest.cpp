@@ -104,7 +104,7 @@ TEST(StampaSistemini, RegistraRicevuteESchedine) {
   EXPECT_TRUE(Contiene(Testi(r, 2), "rex1 =1= €15,00"));
   EXPECT_TRUE(Contiene(Testi(r, 3), "rex1 =2= €12,00"));
   EXPECT_TRUE(Contiene(Testi(r, 7), "rex2 =2= €6,00"));
-  EXPECT_EQ(s.stampa.SistemaInStampa, "");
+  EXPECT_EQ(s.stampa.corsa.SistemaInStampa, "");
 
   // A stop after the second slip: no further slip nor sistemino.
   RegistratorePagine f;

@@ -225,7 +225,7 @@ TEST(Cedolina, DimensioneDelCostoDallaLunghezza) {
 TEST(Cedolina, ArrestoNonApreUnaPaginaNuova) {
   test::StatoDiProva p;
   Sistema(p.s);
-  p.s.stampa.ArrestoStampa = 1;
+  p.s.stampa.corsa.ArrestoStampa = 1;
   Documento d;
   DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
   EXPECT_EQ(d.r.Pages(), 1);
@@ -485,7 +485,7 @@ TEST(Cedolina, PaginaDelSistemino) {
     // Upright with shares: across from value 1; a stop keeps the page open.
     test::StatoDiProva p;
     Prepara(p.s);
-    p.s.stampa.ArrestoStampa = 1;
+    p.s.stampa.corsa.ArrestoStampa = 1;
     Documento d;
     DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000, 2);
     EXPECT_EQ(d.r.Pages(), 1);

@@ -171,7 +171,7 @@ TEST(ContaSchedine, ConteggioELimiti) {
   test::StatoDiProva p;
   StampaSchedine s;
   ContaSchedine(p.s, s);
-  EXPECT_EQ(p.s.stampa.StampaAnnullata, 1);
+  EXPECT_EQ(p.s.stampa.corsa.StampaAnnullata, 1);
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Colonne inesistenti:");
 
@@ -191,7 +191,7 @@ TEST(ContaSchedine, ConteggioELimiti) {
     q.s.stampa.PannelliBlocco = k.pannelli;
     StampaSchedine t;
     ContaSchedine(q.s, t);
-    EXPECT_EQ(q.s.stampa.StampaAnnullata, 0);
+    EXPECT_EQ(q.s.stampa.corsa.StampaAnnullata, 0);
     EXPECT_EQ(t.NumeroSchedine, k.schedine);
     EXPECT_EQ(t.UltimaSchedina, k.schedine);
     EXPECT_EQ(t.PrimaSchedina, 1);
@@ -200,7 +200,7 @@ TEST(ContaSchedine, ConteggioELimiti) {
   q.s.colonne.ColonneInMemoria = 5 * 32750 + 1;  // counting reads no column
   StampaSchedine t;
   ContaSchedine(q.s, t);
-  EXPECT_EQ(q.s.stampa.StampaAnnullata, 1);
+  EXPECT_EQ(q.s.stampa.corsa.StampaAnnullata, 1);
   EXPECT_EQ(*q.avvisi.mostrati[0].righe[1], "Troppe schedine da stampare:  32751");
   EXPECT_EQ(*q.avvisi.mostrati[0].righe[3], "si possono stampare: = 32750");
 }
@@ -236,8 +236,8 @@ TEST(StampaSchedineSistema, UnaSchedinaPerPaginaSenzaPaginaVuota) {
     EXPECT_EQ(Marche(ultima).size(), k.marcheUltima);
     EXPECT_EQ(Testi(ultima), std::vector<std::string>{"prova =" + std::to_string(k.pagine) + "= €" +
                                                       (k.marcheUltima == 12 ? "2,00" : "5,00")});
-    EXPECT_TRUE(p.s.stampa.SistemaInStampa.empty());
-    EXPECT_EQ(p.s.stampa.ArrestoStampa, 0);
+    EXPECT_TRUE(p.s.stampa.corsa.SistemaInStampa.empty());
+    EXPECT_EQ(p.s.stampa.corsa.ArrestoStampa, 0);
   }
 }
 
@@ -293,11 +293,11 @@ TEST(StampaSchedineSistema, ArrestoDopoLaSchedinaInCorso) {
   RegistratorePagine r;
   r.StartDoc(200, 287);
   StampaSchedineSistema(p.s, s, r, [&](int c) {
-    if (c == 2) p.s.stampa.ArrestoStampa = 1;
+    if (c == 2) p.s.stampa.corsa.ArrestoStampa = 1;
   });
   r.EndDoc();
   EXPECT_EQ(r.Pages(), 2);  // the stop leaves no empty page behind
-  EXPECT_EQ(p.s.stampa.ArrestoStampa, 0);
+  EXPECT_EQ(p.s.stampa.corsa.ArrestoStampa, 0);
 }
 
 TEST(TaraturaSchedina, FileERaggi) {

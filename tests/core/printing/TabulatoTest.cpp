@@ -175,7 +175,7 @@ TEST(ElencoColonne, ArrestoEColonneOltreLaMemoria) {
   ImpostaCarattere(d.t, 1);
   int blocchi = 0;
   d.t.Cedi = [&] {
-    if (++blocchi == 1) p.s.stampa.ArrestoStampa = 100;
+    if (++blocchi == 1) p.s.stampa.corsa.ArrestoStampa = 100;
   };
   StampaElencoColonne(p.s, d.t);
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
@@ -257,7 +257,7 @@ TEST(StampaProspetto, Cornice) {
   Documento d;
   d.t.OpzioniStampa[4] = 1;
   StampaProspetto(p.s, d.t);
-  EXPECT_EQ(p.s.stampa.SistemaInStampa, "prova");
+  EXPECT_EQ(p.s.stampa.corsa.SistemaInStampa, "prova");
   EXPECT_EQ(p.s.stampa.CodiceRisposta, 0);
   auto pagine = d.Fine();
   std::vector<std::string> testi;

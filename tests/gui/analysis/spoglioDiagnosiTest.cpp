@@ -86,14 +86,14 @@ TEST(spoglioDiagnosi, DebugSoloSbagliateEArchivio) {
 
   // "<>": the failed rows alone, red, with column 2 empty, and one empty row.
   w.SpoglioVai_Click(9);
-  EXPECT_EQ(p.s.spoglio.SoloRigheSbagliate, 1);
+  EXPECT_TRUE(w.SoloRigheSbagliate());
   EXPECT_EQ(g->model()->rowCount(), 3);
   EXPECT_EQ(Testo(g, 1, 0), QStringLiteral("Colonne filtro N° 1"));
   EXPECT_EQ(Sfondo(g, 1, 1), QColor(255, 0, 0));
   EXPECT_EQ(Testo(g, 1, 2), QString());
   EXPECT_EQ(Testo(g, 2, 0), QString());
   w.SpoglioVai_Click(9);
-  EXPECT_EQ(p.s.spoglio.SoloRigheSbagliate, 0);
+  EXPECT_FALSE(w.SoloRigheSbagliate());
   EXPECT_EQ(g->model()->rowCount(), 5);  // grows from the short view to fit the run
 
   // An archive step reruns the check and, with the grid shown, the diagnosis.

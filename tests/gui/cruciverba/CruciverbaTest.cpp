@@ -522,6 +522,36 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
   EXPECT_EQ(p.s.cruciverba.CruciverbaModificato, 1);
 }
 
+// The development window empties the columns in memory as it opens, before its question: a
+// window that listens for column changes is told then, not only at the end of a run.
+TEST(Cruciverba, LaFinestraDelloSviluppoDiceCheLeColonneCambiano) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  bool detto = false;
+  const Ascolto ascolto(p.s.notifiche, [&](std::uint32_t cambi) {
+    if (cambi & CambioColonne) detto = p.s.colonne.ColonneInMemoria == 0;
+  });
+  std::int32_t colonneAllaDomanda = -1;
+  auto resto = RispondiModali({{QStringLiteral("Cruciverba"),
+                                [&](QWidget* f) {
+                                  auto* w = qobject_cast<Cruciverba*>(f);
+                                  w->commComputer_Click(6);
+                                  w->commComputer_Click(1);
+                                  p.s.colonne.ColonneInMemoria = 28;
+                                  detto = false;
+                                  w->close();
+                                }},
+                               {QStringLiteral("Cruciverba3"), [&](QWidget* f) {
+                                  colonneAllaDomanda = p.s.colonne.ColonneInMemoria;
+                                  EXPECT_TRUE(detto) << "no column notice as the window opened";
+                                  qobject_cast<Cruciverba3*>(f)->CommNO->click();
+                                }}});
+  principale.Comandi().Esegui(comando::Cruciverba);
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(colonneAllaDomanda, 0);
+}
+
 // A fault nobody foresaw in the development (here the file layer throws on the index): a notice
 // instead of the end of the program, no system, the forecast back and the commands live again.
 TEST(Cruciverba, GuastoImprevistoNelloSviluppoDaUnAvviso) {

@@ -95,7 +95,7 @@ TEST(FinestraAnteprima, SpoolGuastoDetto) {
     if (!d.avviato) {
       ASSERT_EQ(mostrati.size(), 1u);
       EXPECT_EQ(mostrati[0].titolo, "Disco pieno:");
-      EXPECT_EQ(d.p.s.stampa.StampaAnnullata, 1);
+      EXPECT_EQ(d.p.s.stampa.corsa.StampaAnnullata, 1);
       return;
     }
     frm_PrinterPreview& w = *d.w;

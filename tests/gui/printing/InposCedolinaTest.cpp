@@ -167,7 +167,7 @@ TEST(InposCedolina, AnteprimaEStampaDiretta) {
         vista = true;
         EXPECT_FALSE(
             test::Controllo<QWidget>(w, QStringLiteral("StampaSinglSistemi"))->isVisible());
-        EXPECT_EQ(r.p.s.stampa.SistemaInStampa, "In Stampa");
+        EXPECT_EQ(r.p.s.stampa.corsa.SistemaInStampa, "In Stampa");
         w.close();  // refused while printing
         EXPECT_TRUE(w.isVisible());
         a->reject();
@@ -177,7 +177,7 @@ TEST(InposCedolina, AnteprimaEStampaDiretta) {
     test::Controllo<QPushButton>(w, QStringLiteral("StampaSinglSistemi"))->click();
     EXPECT_TRUE(vista);
     EXPECT_TRUE(test::Controllo<QWidget>(w, QStringLiteral("StampaSinglSistemi"))->isVisible());
-    EXPECT_EQ(r.p.s.stampa.SistemaInStampa, "");
+    EXPECT_EQ(r.p.s.stampa.corsa.SistemaInStampa, "");
   }
   InposCedolina d(r.p.s, true);
   EXPECT_TRUE(d.Diretta());

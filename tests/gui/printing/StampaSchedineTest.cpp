@@ -142,7 +142,7 @@ TEST(ImpostaStampa, AnteprimaEStampaSuPdf) {
   ASSERT_TRUE(vista);
   EXPECT_EQ(test::PagineDelPdf(b.pdf), 3);
   EXPECT_TRUE(w.Stampato());  // printed from the preview
-  EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
+  EXPECT_TRUE(b.p.s.stampa.corsa.SistemaInStampa.empty());
 
   // The marks fall where the calibration puts them: column 1 of slip 1 is 1..6 in panel 1.
   ASSERT_NE(w.Anteprima(), nullptr);
@@ -311,7 +311,7 @@ TEST(StampaTab, AnteprimaEStampaDelTabulato) {
   Banco b(60);
   b.p.s.colonne.ColonneCondizionate = 60;
   StampaTab w(b.p.s);
-  EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 1);
+  EXPECT_EQ(b.p.s.stampa.corsa.DestinazioneAnteprima, 1);
   w.OptionCarattere_Click(1);
   int pagine = 0;
   w.MostraAnteprima = [&](Frm_P2& a) {
@@ -324,7 +324,7 @@ TEST(StampaTab, AnteprimaEStampaDelTabulato) {
   w.AnteprimaStampa_Click();
   EXPECT_EQ(pagine, 1);
   EXPECT_EQ(b.p.s.stampa.CodiceRisposta, 0);
-  EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
+  EXPECT_EQ(b.p.s.stampa.corsa.ArrestoStampa, 0);
   EXPECT_TRUE(w.FrameS->isHidden());
 
   w.ImpostaModo(ModoTabulato::Prospetto);
@@ -335,9 +335,9 @@ TEST(StampaTab, AnteprimaEStampaDelTabulato) {
   EXPECT_EQ(*b.p.avvisi.mostrati.back().titolo, "Stampante in corso... PDF");
   EXPECT_EQ(w.TextSched[1]->text(), QStringLiteral(" 2"));
   EXPECT_GE(test::PagineDelPdf(b.pdf), 1);
-  EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
+  EXPECT_EQ(b.p.s.stampa.corsa.ArrestoStampa, 0);
   w.close();
-  EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 0);
+  EXPECT_EQ(b.p.s.stampa.corsa.DestinazioneAnteprima, 0);
   // The 30-column listing at the end of the sheet leaves the window at 9 points.
   EXPECT_EQ(b.p.Leggi("andor/caratt.txt"), " 0 \r\n");
 }
@@ -377,7 +377,7 @@ TEST(StampaTab, ApertoDallaStampaSchedine) {
   controllo.stop();
   EXPECT_EQ(pagine, 1);
   EXPECT_EQ(b.p.s.stampa.CodiceRisposta, 0);
-  EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 0);
+  EXPECT_EQ(b.p.s.stampa.corsa.DestinazioneAnteprima, 0);
 }
 
 TEST(StampaTab, ArrestoDuranteLElenco) {
@@ -390,7 +390,7 @@ TEST(StampaTab, ArrestoDuranteLElenco) {
   w.Tab().Cedi = [&] { w.PulsanteGiu_Click(2); };
   w.AnteprimaStampa_Click();
   EXPECT_FALSE(mostrata);
-  EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
+  EXPECT_EQ(b.p.s.stampa.corsa.ArrestoStampa, 0);
   EXPECT_TRUE(w.AnteprimaStampa->isEnabled());
   EXPECT_EQ(w.Tab().PosizioneY, 0);
 }
@@ -404,7 +404,7 @@ TEST(ImpostaStampa, StampaFallitaSegnalataENonSegnataComeStampata) {
   ASSERT_EQ(b.p.avvisi.messaggi.size(), 1u);
   EXPECT_EQ(b.p.avvisi.messaggi[0].substr(0, 24), " Errore dalla stampante:");
   EXPECT_FALSE(w.Stampato());
-  EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
+  EXPECT_TRUE(b.p.s.stampa.corsa.SistemaInStampa.empty());
 }
 
 }  // namespace zef::gui

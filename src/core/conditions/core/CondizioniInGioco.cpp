@@ -294,6 +294,13 @@ void ScegliCondizioneCorrente(Stato& s, int n) {
   s.notifiche.Segnala(CambioCondizioni);
 }
 
+void ImpostaCondizioneAttiva(Stato& s, int n, std::uint8_t attiva) {
+  auto& a = s.condizioni.CondizioneAttiva;
+  if (n < 0 || static_cast<size_t>(n) >= a.size()) return;
+  a[static_cast<size_t>(n)] = attiva;
+  s.notifiche.Segnala(CambioCondizioni);
+}
+
 void FinestraCondizioniChiusa(Stato& s, EsitoFinestra e) {
   switch (e) {
     case EsitoFinestra::LivelliChiusi:

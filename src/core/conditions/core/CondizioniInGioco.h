@@ -41,6 +41,10 @@ bool CommutaCondizione(Stato& s, int n);
 // The condition the editors and the menu's ticks point at.
 void ScegliCondizioneCorrente(Stato& s, int n);
 
+// Puts condition n in play (1) or out of it (0) in the shared setting, as an editor that works on
+// a copy asks on opening; the menus' marks follow. A number outside the catalogue changes nothing.
+void ImpostaCondizioneAttiva(Stato& s, int n, std::uint8_t attiva);
+
 // How a condition window ended, as its opener hands it back.
 enum class EsitoFinestra : uint8_t {
   NonAperta,         // no window is built under that name

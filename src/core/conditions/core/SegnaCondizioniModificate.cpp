@@ -14,6 +14,12 @@ void SegnaCondizioniModificate(Stato& s) {
   s.notifiche.Segnala(CambioCondizioni | CambioTesti);
 }
 
+void SegnaSistemaSuperato(Stato& s) {
+  if (!s.esecuzione.SistemaSviluppato) return;
+  s.esecuzione.CondizioniModificate = 1;
+  s.notifiche.Segnala(CambioCondizioni | CambioTesti);
+}
+
 std::string TestoDistribuzione() { return "Distribuzione del sistema in corso:"; }
 
 int AvvisoRecuperoSenzaLivello(Stato& s) {

@@ -11,6 +11,9 @@ struct Stato;
 // developed system no longer matches them (not under immediate recalculation). The windows then
 // refresh their active-condition marks.
 void SegnaCondizioniModificate(Stato& s);
+// A switch of the conditions-in-play window: a developed system is marked as no longer matching
+// the conditions also under immediate recalculation, which then develops it again.
+void SegnaSistemaSuperato(Stato& s);
 
 // Caption of the statistics of the filter windows over the system in progress.
 std::string TestoDistribuzione();

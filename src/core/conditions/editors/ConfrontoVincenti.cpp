@@ -84,4 +84,8 @@ MisuraEstrazione MisuraConfronto(int condizione, int da, int a, int precedenti, 
   };
 }
 
+void ScegliUltimeUsciteConfronto(Stato& s, std::int16_t ultime) {
+  s.sistemi.UltimeUsciteConfronto = ultime;
+}
+
 }  // namespace zef

@@ -16,6 +16,8 @@ inline constexpr const char* kFileDistanzaVerticale = "garv/DistInVert.txt";
 // play (N = UltimeUsciteConfronto, draws counted from 1, the oldest first); with fewer draws, all
 // of them. A missing archive or a damaged line among those leaves the set empty.
 void CaricaNumeriUguVerticale(Stato& s);
+// N of the above, as the window's bar sets it.
+void ScegliUltimeUsciteConfronto(Stato& s, std::int16_t ultime);
 
 // ConfrontoStatistica as the file holds it: 3 for a missing or empty file or a value below 1,
 // 11 for a value above 11. A missing file is created empty; one that cannot be read reads as 3 and

@@ -194,11 +194,8 @@ int CaricaFileColonneFiltro(Stato& s, ElencoColonneFiltro& e, const std::string&
 bool ChiediSovrascritturaFiltro(Stato& s, const std::string& nome) {
   std::error_code ec;
   if (!std::filesystem::exists(s.dati.Percorso("andor/" + nome + ".cac"), ec)) return false;
-  const bool si = s.avvisi && s.avvisi->ChiediSiNo(
-                                  "Nome sistema = " + nome + ".cac",
-                                  "File gia esistente  = " + nome + ".cac\nSostituire il file?");
-  s.esecuzione.CodiceAvviso = si ? 6 : 7;
-  return !si;
+  return !DomandaSiNo(s, "Nome sistema = " + nome + ".cac",
+                      "File gia esistente  = " + nome + ".cac\nSostituire il file?");
 }
 
 bool SalvaFileColonneFiltro(Stato& s, const ElencoColonneFiltro& e, const std::string& nome) {

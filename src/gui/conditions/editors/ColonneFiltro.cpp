@@ -400,7 +400,7 @@ void ColonneFiltro::SviluppoImmediato() {
   Stato& s = stato();
   // A gap in the list is refused before anything is developed.
   if (const int vuoto = elenco_.PrimoVuoto()) {
-    s.esecuzione.CalcoloAnnullato = 1;
+    ChiediArresto(s);
     VaiARiga(vuoto);
     MostraAvviso(s, AvvisoColonnaMancante(vuoto));
     return;

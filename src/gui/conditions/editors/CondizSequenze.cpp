@@ -316,7 +316,7 @@ void CondizSequenze::MSFlexGrid6_SelChange() {
 
 void CondizSequenze::CheckCol_Click(int k) {
   if (InAggiornamento_) return;
-  stato().condizioni.CondizioneAttiva[static_cast<size_t>(PrimaCondizioneFamiglia_ + k)] =
+  Modello().Lavoro().CondizioneAttiva[static_cast<size_t>(PrimaCondizioneFamiglia_ + k)] =
       CheckCol_[static_cast<size_t>(k)]->isChecked() ? 1 : 0;
   Modello().Modifica();
   DopoModifica();
@@ -331,7 +331,7 @@ void CondizSequenze::AzzeraCondizione() {
     Livello(c, v) = 0;
     Combos_[static_cast<size_t>(v)]->setCurrentIndex(0);
   }
-  stato().condizioni.CondizioneAttiva[static_cast<size_t>(c)] = 1;
+  Modello().Lavoro().CondizioneAttiva[static_cast<size_t>(c)] = 1;
   Modello().Modifica();
   const int k = c - PrimaCondizioneFamiglia_;
   if (k >= 0 && k <= 3 && !CheckCol_[static_cast<size_t>(k)]->isChecked()) {

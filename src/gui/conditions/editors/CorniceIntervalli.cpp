@@ -170,7 +170,7 @@ void CorniceIntervalli::CostruisciControlli() {
   CheckCol_ = new QCheckBox(QStringLiteral("Attivazione"), this);
   CheckCol_->setObjectName(QStringLiteral("CheckCol"));
   connect(CheckCol_, &QCheckBox::clicked, this, [this](bool v) {
-    stato().condizioni.CondizioneAttiva[static_cast<std::size_t>(d_.Condizione)] = v ? 1 : 0;
+    Modello().Lavoro().CondizioneAttiva[static_cast<std::size_t>(d_.Condizione)] = v ? 1 : 0;
     Modello().Modifica();
     RicalcolaSeModificato();
   });

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/CondizioniInGioco.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/Stato.h"
 
@@ -52,7 +53,7 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
   for (int k = 1; k <= 11; ++k)
     if (SchemaVuoto(s.condizioni, d_.tipo, k)) {
       const auto c = static_cast<size_t>(CondizioneSchema(d_.tipo, k));
-      s.condizioni.CondizioneAttiva[c] = 1;
+      ImpostaCondizioneAttiva(s, static_cast<int>(c), 1);
       Copia().CondizioneAttiva[c] = 1;
     }
 

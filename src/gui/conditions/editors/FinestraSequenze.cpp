@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "core/development/SviluppoDaComando.h"
 #include "core/state/Stato.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -87,7 +88,7 @@ bool FinestraSequenze::Ricalcola(const std::function<void()>& primaDelGiro,
       *this,
       [&] {
         if (primaDelGiro) primaDelGiro();
-        stato().calcolo.LarghezzaBarra = 30;
+        PreparaBarraRicalcolo(stato());
         sviluppo_->Aggiorna();
         if (cancella_[6]) cancella_[6]->setEnabled(false);
       },

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/conditions/core/CondizioniInGioco.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
@@ -158,7 +159,7 @@ int Sequele1::Marca(int c, int v) {
 }
 
 void Sequele1::ImpostaMarca(int c, int v, int m) {
-  stato().condizioni.ValoriCondizione[static_cast<size_t>(c)][static_cast<size_t>(v)] =
+  Modello().Lavoro().ValoriCondizione[static_cast<size_t>(c)][static_cast<size_t>(v)] =
       static_cast<uint8_t>(m);
 }
 
@@ -183,7 +184,7 @@ void Sequele1::AzzeraLivelloCella(int v, int c) {
   const int n = MSFlFines2_->Riga() + 1;
   if (n >= 1 && n <= kRigheSequele1)
     CombRec_[static_cast<size_t>(n)][static_cast<size_t>(v)]->setCurrentIndex(0);
-  stato().condizioni.LivelliRecupero[static_cast<size_t>(c)][static_cast<size_t>(v)] = 0;
+  Modello().Lavoro().LivelliRecupero[static_cast<size_t>(c)][static_cast<size_t>(v)] = 0;
 }
 
 void Sequele1::CambiaStatoValore() {
@@ -272,7 +273,7 @@ void Sequele1::CommittaAttivazione() {
 
 void Sequele1::DopoModifica() {
   if (!Ricalcola([this] { CommittaAttivazione(); })) return;
-  stato().esecuzione.CondizioneCorrente = MSFlFines2_->Riga() + 1;
+  ScegliCondizioneCorrente(stato(), MSFlFines2_->Riga() + 1);
   Pannello()->MostraDistribuzioneSistema();
 }
 
@@ -293,7 +294,7 @@ bool Sequele1::ControllaRecuperi() {
 void Sequele1::PreparaStatistiche() {
   const int r = std::max(0, MSFlFines2_->Riga());
   Pannello()->ImpostaTitolo(MSFlFines2_->Testo(r, 0));
-  stato().esecuzione.CondizioneCorrente = r + 1;
+  ScegliCondizioneCorrente(stato(), r + 1);
   misura_.emplace(stato().pronostico.StatoNumeri, stato().gioco.NumeriGioco);
 }
 

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "core/printing/MarcheSchedina.h"
+#include "core/printing/TaraturaSchedina.h"
+#include "core/printing/TaraturaUniversale.h"
 #include "core/state/Stato.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -104,7 +106,7 @@ PannelloCreazone::PannelloCreazone(Stato& stato, QWidget* parent) : QDialog(pare
   setModal(true);
   Costruisci();
   RipristinaPosizione(*this, stato_, 91);
-  if (stato_.opzioni.NomeModelloSchedina.empty()) stato_.opzioni.NomeModelloSchedina = "Prova";
+  ScegliModelloSchedina(stato_, stato_.opzioni.NomeModelloSchedina);
   AggiornaTitolo();
   LeggiVarieStampa();
   LeggiGriglia();
@@ -279,7 +281,7 @@ void PannelloCreazone::Costruisci() {
     o->setObjectName(QStringLiteral("OptPannelli%1").arg(i));
     pannelli->addWidget(o, (i - 1) / 5, (i - 1) % 5);
     connect(o, &QRadioButton::clicked, this, [this, i] {
-      stato_.stampa.PannelliBlocco = i;
+      ScegliPannelliBlocco(stato_, i);
       TaraturaModificata = true;
     });
     OptPannelli[static_cast<size_t>(i)] = o;
@@ -290,7 +292,7 @@ void PannelloCreazone::Costruisci() {
     o->setObjectName(QStringLiteral("OptRighe%1").arg(i));
     blocchi->addWidget(o, (i - 1) / 3, (i - 1) % 3);
     connect(o, &QRadioButton::clicked, this, [this, i] {
-      stato_.stampa.BlocchiPannello = i;
+      ScegliBlocchiPannello(stato_, i);
       TaraturaModificata = true;
     });
     OptRighe[static_cast<size_t>(i)] = o;
@@ -628,7 +630,7 @@ void PannelloCreazone::TastiColViveo_Click(int indice) {
         SalvaTaratura();
       }
       if (const std::optional<std::string> scelta = MostraGestionePanello(s, this))
-        s.opzioni.NomeModelloSchedina = *scelta;
+        ScegliModelloSchedina(s, *scelta);
       LeggiVarieStampa();
       LeggiGriglia();
       NumeraGrigliaFinestra();
@@ -647,7 +649,7 @@ void PannelloCreazone::TastiColViveo_Click(int indice) {
           RispostaNome(MostraGestioneSalva, s, s.opzioni.NomeModelloSchedina, this).value_or("");
       if (ControllaSovrascrittura(nome)) {
         TaraturaModificata = false;
-        s.opzioni.NomeModelloSchedina = nome;
+        ScegliModelloSchedina(s, nome);
         SalvaTaratura();
         SalvaGriglia();
         AggiornaTitolo();

@@ -36,7 +36,7 @@ bool cPrinterPreview::StartDoc(Stato& s) {
   if (area.width() <= 0 || area.height() <= 0 ||
       !RegistratorePagine::StartDoc(area.width(), area.height(), Orientation())) {
     if (AvvisaSpoolGuasto(s))
-      s.stampa.StampaAnnullata = 1;
+      s.stampa.corsa.StampaAnnullata = 1;
     else
       AvvisoProblemaStampante(s);
     return false;

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/printing/NumeriExtra.h"
 #include "core/state/Stato.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -104,13 +105,11 @@ void ImSuperStar::AggiornaCorrente(std::int32_t modo) {
   if (n >= 1 && n <= 90) Colora(n);
   texNumComp->setText(QString::number(scelta_.Dimensione()));
   RiempiElenco();
-  stato_.esecuzione.NumeriExtra = static_cast<std::int16_t>(conteggio);
+  ScegliConteggioExtra(stato_, conteggio);
   CombRec->setEditText(QString::number(conteggio));
 }
 
-void ImSuperStar::CombRec_Click() {
-  stato_.esecuzione.NumeriExtra = static_cast<std::int16_t>(CombRec->currentText().toInt());
-}
+void ImSuperStar::CombRec_Click() { ScegliConteggioExtra(stato_, CombRec->currentText().toInt()); }
 
 void ImSuperStar::CombRec_LostFocus() {
   if (scelta_.Dimensione() >= 39) {
@@ -126,7 +125,7 @@ void ImSuperStar::Cancella_Click(int indice) {
     scelta_.pool.fill(0);
     scelta_.conteggio = 0;
     for (int n = 1; n <= 90; ++n) Colora(n);
-    stato_.esecuzione.NumeriExtra = 0;
+    ScegliConteggioExtra(stato_, 0);
     texNumComp->setText(QStringLiteral("0"));
     CombRec->clear();
     CombRec->setEditText(QStringLiteral("0"));

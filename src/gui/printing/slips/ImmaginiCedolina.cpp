@@ -182,7 +182,7 @@ bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprim
   if (!stampante.Pronta()) return false;
   ZadaRodez& z = stampante.cEasy();
   z.Anteprima(anteprima);
-  s.stampa.SistemaInStampa = "In Stampa";
+  s.stampa.corsa.SistemaInStampa = "In Stampa";
   // The picture shows the receipt, not the text caret of the box that has the focus.
   QPointer<QWidget> fuoco = QApplication::focusWidget();
   if (fuoco && finestra.isAncestorOf(fuoco))
@@ -193,7 +193,7 @@ bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprim
   QApplication::processEvents();
   z.PrintPicture(x, y, CatturaForm(ricevuta ? *ricevuta : finestra), 0, 0);
   z.EndDoc();
-  s.stampa.SistemaInStampa.clear();
+  s.stampa.corsa.SistemaInStampa.clear();
   comandi(true);
   if (fuoco) fuoco->setFocus();
   return stampante.Stampata();

@@ -205,8 +205,8 @@ void ImpostaStampa::Form_Load(OrigineSchedine origine) {
     CheckItaEst->setChecked(true);
     CheckItaEst_Click();
   }
-  s.stampa.StampaAnnullata = 0;
-  s.stampa.SistemaInStampa.clear();
+  s.stampa.corsa.StampaAnnullata = 0;
+  s.stampa.corsa.SistemaInStampa.clear();
   RipristinaPosizione(*this, s, 17);
   if (s.colonne.CapacitaColonne > 0 && s.colonne.ColonneInMemoria >= s.colonne.CapacitaColonne) {
     Avviso a;
@@ -233,7 +233,7 @@ void ImpostaStampa::Form_Load(OrigineSchedine origine) {
     OpCedola[2]->setEnabled(false);
   }
   ContaSchedine();
-  if (s.stampa.StampaAnnullata == 1) rifiutata_ = true;
+  if (s.stampa.corsa.StampaAnnullata == 1) rifiutata_ = true;
 }
 
 void ImpostaStampa::ElencaStampanti() {
@@ -250,7 +250,7 @@ void ImpostaStampa::Combo1_Click() {
   if (Combo1->currentIndex() < 0) return;
   const std::string nome = Combo1->currentText().toStdString();
   ScegliStampante(nome);
-  if (NomeStampanteCorrente().toStdString() == nome) stato_.stampa.StampanteSchedine = nome;
+  if (NomeStampanteCorrente().toStdString() == nome) ScegliStampanteSchedine(stato_, nome);
 }
 
 void ImpostaStampa::CaricaTaratura() {
@@ -275,7 +275,7 @@ void ImpostaStampa::SalvaTaratura() { zef::SalvaTaratura(stato_, p_.opzioni, p_.
 
 void ImpostaStampa::ContaSchedine() {
   zef::ContaSchedine(stato_, p_);
-  if (stato_.stampa.StampaAnnullata == 1) return;
+  if (stato_.stampa.corsa.StampaAnnullata == 1) return;
   const int n = p_.NumeroSchedine;
   for (int i : {5, 6}) {
     QSignalBlocker b(HScrollOrizz[i]);
@@ -361,7 +361,7 @@ void ImpostaStampa::PulsanteGiu_Click(int indice) {
       close();
       break;
     case 3:
-      stato_.stampa.ArrestoStampa = 1;
+      stato_.stampa.corsa.ArrestoStampa = 1;
       modoStampa_ = 0;
       break;
     case 4: {
@@ -419,7 +419,7 @@ void ImpostaStampa::StampaSchedineSistema() {
 }
 
 void ImpostaStampa::PulsStampa_Click(int indice) {
-  if (!stato_.stampa.SistemaInStampa.empty()) return;  // a run is going on
+  if (!stato_.stampa.corsa.SistemaInStampa.empty()) return;  // a run is going on
   // A number still being typed counts, as when the box is left.
   for (int i : {5, 6})
     if (Textboxx[i]->isModified()) {
@@ -468,7 +468,7 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
     cPrinterPreview& d = anteprima_->Preview;
     d.EndDoc();
     d.ShowReport();
-    if (s.stampa.StampaAnnullata == 0) {
+    if (s.stampa.corsa.StampaAnnullata == 0) {
       if (p_.opzioni.OpzioneCedolina == 2)
         anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
       anteprima_->exec();
@@ -479,10 +479,10 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
 
 bool ImpostaStampa::PuoChiudere() {
   Stato& s = stato_;
-  if (!s.stampa.SistemaInStampa.empty()) return false;
+  if (!s.stampa.corsa.SistemaInStampa.empty()) return false;
   MemorizzaPosizione(*this, s, 17);
-  s.stampa.SistemaInStampa.clear();
-  s.stampa.StampaAnnullata = 0;
+  s.stampa.corsa.SistemaInStampa.clear();
+  s.stampa.corsa.StampaAnnullata = 0;
   anteprima_.reset();
   return true;
 }

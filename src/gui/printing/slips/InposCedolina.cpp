@@ -491,7 +491,7 @@ void InposCedolina::ComChiudi_Click(int indice) {
 }
 
 void InposCedolina::closeEvent(QCloseEvent* e) {
-  if (!stato_.stampa.SistemaInStampa.empty()) {
+  if (!stato_.stampa.corsa.SistemaInStampa.empty()) {
     e->ignore();
     return;
   }
@@ -499,7 +499,7 @@ void InposCedolina::closeEvent(QCloseEvent* e) {
 }
 
 void InposCedolina::reject() {
-  if (stato_.stampa.SistemaInStampa.empty()) QDialog::reject();
+  if (stato_.stampa.corsa.SistemaInStampa.empty()) QDialog::reject();
 }
 
 }  // namespace zef::gui

@@ -122,15 +122,15 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent, ModoTabulato modo)
   Form_Load();
 }
 
-StampaTab::~StampaTab() { stato_.stampa.DestinazioneAnteprima = 0; }
+StampaTab::~StampaTab() { stato_.stampa.corsa.DestinazioneAnteprima = 0; }
 
 void StampaTab::Form_Load() {
   Stato& s = stato_;
-  s.stampa.DestinazioneAnteprima = 1;
+  s.stampa.corsa.DestinazioneAnteprima = 1;
   t_.TestiSchemi.fill("");
-  s.stampa.StampaAnnullata = 0;
-  s.stampa.SistemaInStampa.clear();
-  s.stampa.ArrestoStampa = 0;
+  s.stampa.corsa.StampaAnnullata = 0;
+  s.stampa.corsa.SistemaInStampa.clear();
+  s.stampa.corsa.ArrestoStampa = 0;
   RipristinaPosizione(*this, s, 17);
   t_.NumeroCopie = 1;
   TextCopie->setText(QStringLiteral("1"));
@@ -156,7 +156,7 @@ void StampaTab::Combo1_Click() {
   const std::string nome = Combo1->currentText().toStdString();
   if (!ElencoStampanti().contains(Combo1->currentText())) return;
   ScegliStampante(nome);
-  stato_.stampa.StampanteTabulato = nome;
+  ScegliStampanteTabulato(stato_, nome);
 }
 
 void StampaTab::ChStampa_Click(int indice) {
@@ -209,13 +209,13 @@ void StampaTab::PulsanteGiu_Click(int indice) {
     a.righe = {std::string(), "Accettarsi che la carta sia inserita",
                " a sufficienza nella stampante.", "Premere 'Sì' Per Procedere con la Stampa.:"};
     if (MostraAvviso(s, a) == 1) {
-      s.stampa.ArrestoStampa = 999;
+      s.stampa.corsa.ArrestoStampa = 999;
       AnteprimaStampa_Click();
     }
   } else if (indice == 1) {
     close();
   } else if (indice == 2) {
-    s.stampa.ArrestoStampa = 100;
+    s.stampa.corsa.ArrestoStampa = 100;
   }
 }
 
@@ -225,7 +225,7 @@ void StampaTab::AnteprimaStampa_Click() {
   Stato& s = stato_;
   auto& st = s.stampa;
   t_.NumeroFoglio = 0;
-  st.StampaAnnullata = 0;
+  st.corsa.StampaAnnullata = 0;
   anteprima_ = std::make_unique<Frm_P2>(s, this);
   cPrinterPreview& d = anteprima_->Preview2;
   t_.DocumentoStampa = &d;
@@ -245,14 +245,14 @@ void StampaTab::AnteprimaStampa_Click() {
                                                     PulsanteGiu[0], PulsanteGiu[1], Frame2})
     w->setEnabled(false);
   QApplication::processEvents();
-  if (st.StampaAnnullata == 0) StampaTabulato(s, t_, modo_);
-  st.SistemaInStampa.clear();
+  if (st.corsa.StampaAnnullata == 0) StampaTabulato(s, t_, modo_);
+  st.corsa.SistemaInStampa.clear();
   d.EndDoc();
   d.ShowReport();
-  if (st.ArrestoStampa == 999) {
+  if (st.corsa.ArrestoStampa == 999) {
     // A document that could not be started is not sent.
-    for (int copia = 0; st.StampaAnnullata == 0;) {
-      if (st.ArrestoStampa == 100) break;
+    for (int copia = 0; st.corsa.StampaAnnullata == 0;) {
+      if (st.corsa.ArrestoStampa == 100) break;
       QApplication::processEvents();
       ++copia;
       TextSched[0]->setText(QString::fromStdString(TestoNumeroSenzaCoda(t_.NumeroCopie)));
@@ -260,7 +260,7 @@ void StampaTab::AnteprimaStampa_Click() {
       if (!d.PrintReport(s, this)) break;  // a failed job is reported once, not per copy
       if (copia >= t_.NumeroCopie) break;
     }
-  } else if (st.ArrestoStampa != 100 && st.StampaAnnullata == 0) {
+  } else if (st.corsa.ArrestoStampa != 100 && st.corsa.StampaAnnullata == 0) {
     if (MostraAnteprima)
       MostraAnteprima(*anteprima_);
     else
@@ -272,7 +272,7 @@ void StampaTab::AnteprimaStampa_Click() {
                                                     PulsanteGiu[1], Frame2, AnteprimaStampa})
     w->setEnabled(true);
   FrameS->hide();
-  st.ArrestoStampa = 0;
+  st.corsa.ArrestoStampa = 0;
   inCorso_ = false;
 }
 
@@ -289,10 +289,10 @@ void StampaTab::showEvent(QShowEvent* e) {
 
 bool StampaTab::PuoChiudere() {
   Stato& s = stato_;
-  if (!s.stampa.SistemaInStampa.empty() || inCorso_) return false;
-  s.stampa.StampaAnnullata = 0;
+  if (!s.stampa.corsa.SistemaInStampa.empty() || inCorso_) return false;
+  s.stampa.corsa.StampaAnnullata = 0;
   MemorizzaPosizione(*this, s, 17);
-  s.stampa.DestinazioneAnteprima = 0;
+  s.stampa.corsa.DestinazioneAnteprima = 0;
   SalvaCarattere(s, t_);
   t_.DocumentoStampa = nullptr;
   anteprima_.reset();

@@ -187,8 +187,8 @@ StampaSingola::StampaSingola(Stato& stato, QWidget* parent)
   radice->addWidget(FrameS[13]);
   FrameS[13]->hide();
   connect(StampaInterrotta, &QPushButton::clicked, this, [this] {
-    s_.stampa.StampaAnnullata = 1;
-    s_.stampa.ArrestoStampa = 1;
+    s_.stampa.corsa.StampaAnnullata = 1;
+    s_.stampa.corsa.ArrestoStampa = 1;
   });
 
   CostruisciGenerazione();
@@ -210,7 +210,7 @@ StampaSingola::StampaSingola(Stato& stato, QWidget* parent)
     TextboxRid[static_cast<std::size_t>(i)]->setText(
         Stampa(HScrollOrizRid[static_cast<std::size_t>(i)]->value()));
   Quotes->setText(Stampa(1));
-  s_.stampa.SistemaInStampa.clear();
+  s_.stampa.corsa.SistemaInStampa.clear();
   ImpostaGriglieBanco();
   LeggiPronosticoFinestra(s_, pronostico_);
   MostraPronostico();
@@ -704,7 +704,7 @@ void StampaSingola::ComRitorna_Click() {
 }
 
 void StampaSingola::StampaGenera_Click() {
-  if (!s_.stampa.SistemaInStampa.empty()) return;
+  if (!s_.stampa.corsa.SistemaInStampa.empty()) return;
   MSFGestioneS->setRowCount(1);
   for (int c = 0; c < 5; ++c) Cella(MSFGestioneS, 0, c, QString());
   righe_.clear();
@@ -725,8 +725,8 @@ void StampaSingola::StampaGenera_Click() {
   const bool aperto = doc.StartDoc(s_);
   if (aperto) PreparaDocumentoSchedine(doc);
   const LimitiBanco l = Limiti();
-  s_.stampa.StampaAnnullata = 0;
-  s_.stampa.ArrestoStampa = 0;
+  s_.stampa.corsa.StampaAnnullata = 0;
+  s_.stampa.corsa.ArrestoStampa = 0;
   switch (TabStrip1->currentIndex()) {
     case 0:
       FrameS[16]->hide();
@@ -748,15 +748,15 @@ void StampaSingola::StampaGenera_Click() {
   schedine_.data = DataBreve(ora.date());
   schedine_.ora = QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
   if (aperto && !run_.sistemi.empty()) {
-    s_.stampa.SistemaInStampa = "In Stampa";
+    s_.stampa.corsa.SistemaInStampa = "In Stampa";
     TextSched[0]->setText(Stampa(static_cast<std::int64_t>(run_.sistemi.size())));
     const ImpaginazioneBanco e =
         ImpaginaBanco(s_, run_, pronostico_, schedine_, doc, [this](std::int32_t n) {
           TextSched[1]->setText(Stampa(n));
           QApplication::processEvents();
-          return s_.stampa.StampaAnnullata == 1;
+          return s_.stampa.corsa.StampaAnnullata == 1;
         });
-    s_.stampa.SistemaInStampa.clear();
+    s_.stampa.corsa.SistemaInStampa.clear();
     righe_ = e.righe;
     if (!e.fileScritti) AvvisoErroreStampa(s_, e.erroreFile);
   }
@@ -841,7 +841,7 @@ void StampaSingola::Combo1_Click() {
   if (Combo1->currentIndex() < 0) return;
   const std::string nome = Combo1->currentText().toStdString();
   ScegliStampante(nome);
-  if (NomeStampanteCorrente().toStdString() == nome) s_.stampa.StampanteSchedine = nome;
+  if (NomeStampanteCorrente().toStdString() == nome) ScegliStampanteSchedine(s_, nome);
 }
 
 bool StampaSingola::ElencoVuoto() {
@@ -893,7 +893,7 @@ bool StampaSingola::StampaRiga(int riga, bool intero, bool chiediCarta) {
   ScegliStampante(s_.stampa.StampanteSchedine);
   if (carta && intero && unaStampante && chiediCarta &&
       !ChiediCartaCedolina(s_, NomeStampanteCorrente().toStdString())) {
-    s_.stampa.StampaAnnullata = 1;
+    s_.stampa.corsa.StampaAnnullata = 1;
     return false;
   }
   // Receipt, slips back in, slips: the system is registered only when all of it printed.
@@ -902,7 +902,7 @@ bool StampaSingola::StampaRiga(int riga, bool intero, bool chiediCarta) {
     ScegliStampante(s_.stampa.StampanteSchedine);
     if (carta && unaStampante &&
         !ChiediSchedineInserite(s_, NomeStampanteCorrente().toStdString())) {
-      s_.stampa.StampaAnnullata = 1;
+      s_.stampa.corsa.StampaAnnullata = 1;
       return false;
     }
     return anteprima_->Preview.StampaPagine(s_, this, da, a);
@@ -930,23 +930,23 @@ void StampaSingola::ImpostaDisegno_Click() {
 }
 
 void StampaSingola::StampaSinglSistemi_Click() {
-  s_.stampa.StampaAnnullata = 0;
-  if (ElencoVuoto() || !s_.stampa.SistemaInStampa.empty()) return;
+  s_.stampa.corsa.StampaAnnullata = 0;
+  if (ElencoVuoto() || !s_.stampa.corsa.SistemaInStampa.empty()) return;
   const int r = std::max(MSFGestioneS->currentRow(), 0) + 1;
   ScegliStampante(s_.stampa.StampanteSchedine);
   if (!ConfermaStampaSchedine(s_, opzioneStampa_, StampantiDellaPiattaforma())) return;
   Frame5->setEnabled(false);
   FrameS[13]->show();
-  s_.stampa.SistemaInStampa = "Ins";
+  s_.stampa.corsa.SistemaInStampa = "Ins";
   const RigaBanco& x = righe_[static_cast<std::size_t>(r - 1)];
   StampaRiga(r, stampaA_ - stampaDa_ == x.ultima - x.prima);
-  s_.stampa.SistemaInStampa.clear();
+  s_.stampa.corsa.SistemaInStampa.clear();
   Frame5->setEnabled(true);
   FrameS[13]->hide();
 }
 
 void StampaSingola::StampaSistemi_Click() {
-  if (ElencoVuoto() || !s_.stampa.SistemaInStampa.empty()) return;
+  if (ElencoVuoto() || !s_.stampa.corsa.SistemaInStampa.empty()) return;
   ScegliStampante(s_.stampa.StampanteSchedine);
   if (!ConfermaStampaSchedine(s_, opzioneStampa_, StampantiDellaPiattaforma())) return;
   // To the PDF printer the whole batch goes under one name asked once, a numbered file a job.
@@ -972,18 +972,18 @@ void StampaSingola::StampaSistemi_Click() {
   std::filesystem::remove(s_.dati.Percorso(kFileDatiCedolinaBanco), ec);
   Frame5->setEnabled(false);
   FrameS[13]->show();
-  s_.stampa.StampaAnnullata = 0;
-  s_.stampa.SistemaInStampa = "Ins";
+  s_.stampa.corsa.StampaAnnullata = 0;
+  s_.stampa.corsa.SistemaInStampa = "Ins";
   for (int r = 1; r <= static_cast<int>(righe_.size()); ++r) {
     MSFGestioneS->setCurrentCell(r - 1, 0);
     // A printer that fails once fails for the rest: the run stops there.
     if (!StampaRiga(r, true, r > 1)) break;
     QApplication::processEvents();
-    if (s_.stampa.StampaAnnullata == 1) break;
+    if (s_.stampa.corsa.StampaAnnullata == 1) break;
   }
   if (pdf) AvvisaPdfScritti(s_, ChiudiSeriePdf());
-  s_.stampa.SistemaInStampa.clear();
-  s_.stampa.StampaAnnullata = 0;
+  s_.stampa.corsa.SistemaInStampa.clear();
+  s_.stampa.corsa.StampaAnnullata = 0;
   FrameS[13]->hide();
   Frame5->setEnabled(true);
 }
@@ -1024,11 +1024,11 @@ void StampaSingola::CommAzzeraNomi_Click() {
 }
 
 bool StampaSingola::PuoChiudere() {
-  if (!s_.stampa.SistemaInStampa.empty()) return false;
+  if (!s_.stampa.corsa.SistemaInStampa.empty()) return false;
   MemorizzaPosizione(*this, s_, kPosizione);
   SalvaPronosticoFinestra(s_, pronostico_);
   ScriviFileSicuro(s_.dati.Strato(), s_.dati.Percorso(kFileDatiCedolinaBanco), "");
-  s_.stampa.StampaAnnullata = 0;
+  s_.stampa.corsa.StampaAnnullata = 0;
   anteprima_.reset();
   return true;
 }

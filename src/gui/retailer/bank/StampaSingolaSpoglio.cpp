@@ -179,14 +179,14 @@ void StampaSingola::SpoglioVai_Click() {
   CommSpoEsci[2]->setEnabled(false);
   CommSpoEsci[3]->setFocus();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  s_.stampa.StampaAnnullata = 0;
+  s_.stampa.corsa.StampaAnnullata = 0;
   SvuotaRighe(MSFlexSpogRidotto);
   for (int k = 0; k < 5; ++k)
     for (int c = 3; c <= 7; ++c) Cella(MSFlRisultato, k, c, QStringLiteral(" 0"));
   auto& e = s_.spoglio.NumeriEstratti;
   const EsitoSpoglioBanco r = SpoglioConcorso(s_, concorsoSpoglio_, e, e[0], [this] {
     QApplication::processEvents();
-    return s_.stampa.StampaAnnullata == 1;
+    return s_.stampa.corsa.StampaAnnullata == 1;
   });
   MSFlexSpogRidotto->setRowCount(std::max<int>(15, static_cast<int>(r.righe.size()) + 1));
   for (std::size_t k = 0; k < r.righe.size(); ++k) {
@@ -226,7 +226,7 @@ void StampaSingola::SpoglioVai_Click() {
   }
   QApplication::restoreOverrideCursor();
   CommSpoEsci[2]->setEnabled(true);
-  s_.stampa.StampaAnnullata = 0;
+  s_.stampa.corsa.StampaAnnullata = 0;
   SpoglioVai->setEnabled(true);
   MSFSpoglio->setEnabled(true);
   MSFlexConcorso->setEnabled(true);
@@ -261,12 +261,12 @@ void StampaSingola::CommSpoEsci_Click(int indice) {
     case 2:
       LeggiNumeroProgressivo(s_, s_.opzioni.NumeroConcorso);
       MostraPagina(pannelloRitorno_ == 2 ? 2 : 1);
-      s_.stampa.StampaAnnullata = 1;
+      s_.stampa.corsa.StampaAnnullata = 1;
       setWindowTitle(QStringLiteral("Generazione Schedine per Sistemi da Banco:"));
       StampaGenera->setDefault(true);
       break;
     case 3:
-      s_.stampa.StampaAnnullata = 1;
+      s_.stampa.corsa.StampaAnnullata = 1;
       break;
     case 4:
     case 5:

@@ -398,7 +398,7 @@ void ConfrontaColonne::Avvia() {
 
 void ConfrontaColonne::Occupato(bool si) {
   inCorso_ = si;
-  s_.esecuzione.CalcoloAnnullato = 0;
+  AzzeraArresto(s_);
   PictCalcolo->setValue(0);
   PictCalcolo->setVisible(si);
   ComAttesa->setVisible(si);
@@ -426,7 +426,7 @@ void ConfrontaColonne::Progresso(std::int64_t fatto, std::int64_t totale) {
 void ConfrontaColonne::Cedi() { QApplication::processEvents(); }
 
 void ConfrontaColonne::Interrompi() {
-  s_.esecuzione.CalcoloAnnullato = 1;
+  ChiediArresto(s_);
   NuovoCalcolo();
 }
 

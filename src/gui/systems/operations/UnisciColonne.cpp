@@ -242,7 +242,7 @@ void UnisciColonne::Cedi() { QApplication::processEvents(); }
 
 void UnisciColonne::Interrompi() {
   Labnome[6]->show();
-  s_.esecuzione.CalcoloAnnullato = 1;
+  ChiediArresto(s_);
 }
 
 void UnisciColonne::AzzeraUnione() {

@@ -138,6 +138,19 @@ bool LeggiFilePicchetto(Stato& s, TabellaPicchetti& valori) {
   return true;
 }
 
+TabellaPicchetti RileggiPicchetti(Stato& s) {
+  TabellaPicchetti prima = s.condizioni.ValoriPicchetti;
+  s.condizioni.ValoriPicchetti = {};
+  LeggiFilePicchetto(s, s.condizioni.ValoriPicchetti);
+  s.notifiche.Segnala(CambioCondizioni);
+  return prima;
+}
+
+void RipristinaPicchetti(Stato& s, const TabellaPicchetti& prima) {
+  s.condizioni.ValoriPicchetti = prima;
+  s.notifiche.Segnala(CambioCondizioni);
+}
+
 bool ScriviFilePicchetto(const Stato& s, const TabellaPicchetti& valori) {
   // Tables that could not be read are not written over.
   if (!SalvabileSopra(s, kFilePicchetto)) return false;

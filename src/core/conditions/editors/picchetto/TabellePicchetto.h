@@ -37,6 +37,10 @@ bool LeggiFilePicchetto(Stato& s, TabellaPicchetti& valori);
 // Writes the whole file (50 lines: the picchetti 1..10, numbers 1..50). False on failure, the old
 // file kept, as it is kept after a read of it that failed.
 bool ScriviFilePicchetto(const Stato& s, const TabellaPicchetti& valori);
+// The picchetto window's opening: the shared tables emptied and read again from the file; returns
+// what they held, which RipristinaPicchetti puts back when the window closes with nothing to save.
+TabellaPicchetti RileggiPicchetti(Stato& s);
+void RipristinaPicchetti(Stato& s, const TabellaPicchetti& prima);
 // Moves empty picchetti (no value above 0 among the numbers 1..numeriGioco) towards the end:
 // six passes, each moving a picchetto at most one place.
 void CompattaPicchetti(TabellaPicchetti& valori, int numeriGioco);

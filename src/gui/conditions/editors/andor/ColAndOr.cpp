@@ -102,7 +102,7 @@ ColAndOr::ColAndOr(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniQuadri()
   ColoraQuadriOr();
   if (s.condizioni.QuadroAndOrAttivo[1] != 1 && !righe_[1].ConPresenze()) {
     CheckCol->setChecked(true);
-    s.condizioni.QuadroAndOrAttivo[1] = 1;
+    Modello().Lavoro().QuadroAndOrAttivo[1] = 1;
   }
   FramSviluppo->setVisible(s.opzioni.CalcoloImmediato == 1 && s.sviluppo.TipoSviluppo == 0);
   QuadroModificato = false;
@@ -250,7 +250,7 @@ void ColAndOr::CreaControlli() {
   le->addWidget(MSFlQuadri);
   le->addWidget(CheckCol);
   connect(CheckCol, &QCheckBox::clicked, this, [this](bool v) {
-    stato().condizioni.QuadroAndOrAttivo[Z(QuadroCorrente)] = v ? 1 : 0;
+    Modello().Lavoro().QuadroAndOrAttivo[Z(QuadroCorrente)] = v ? 1 : 0;
     CheckCol->setEnabled(false);
     QuadroModificato = true;
     AggiornaPannelliQuadro();
@@ -414,7 +414,7 @@ void ColAndOr::ColoraQuadriOr(bool giallo) {
 void ColAndOr::InvertiQuadroOr(int k) {
   if (k < 0 || k > QuadriOrAmmessi || k > 20) return;
   Stato& s = stato();
-  s.esecuzione.ModificheNonSalvate = 1;
+  SegnaModificheNonSalvate(s);
   auto& v = s.condizioni.QuadriOrDaIndovinare[Z(k)];
   v = v != 0 ? 0 : 1;
   ColoraQuadriOr();
@@ -614,7 +614,7 @@ void ColAndOr::MostraStatistiche() {
 void ColAndOr::RicalcoloImmediatoQuadri() {
   Stato& s = stato();
   if (s.esecuzione.SviluppoInCorso == 1 || s.opzioni.CalcoloImmediato != 1) {
-    s.esecuzione.CalcoloAnnullato = 1;
+    ChiediArresto(s);
     return;
   }
   auto attivi = std::make_shared<Tab1<uint8_t, 21>>();
@@ -630,8 +630,8 @@ void ColAndOr::RicalcoloImmediatoQuadri() {
           if (imp.ColonneQuadroAndOr[Z(b)] == 0) imp.QuadroAndOrAttivo[Z(b)] = 0;
       },
       [this, &s, attivi] {
-        s.condizioni.QuadroAndOrAttivo = *attivi;
-        s.condizioni.QuadroAndOrAttivo[Z(QuadroCorrente)] = CheckCol->isChecked() ? 1 : 0;
+        Modello().Lavoro().QuadroAndOrAttivo = *attivi;
+        Modello().Lavoro().QuadroAndOrAttivo[Z(QuadroCorrente)] = CheckCol->isChecked() ? 1 : 0;
         const auto& c = s.colonne;
         FramSviluppo->Aggiorna();
         FramSviluppo->MostraTesto(

@@ -146,7 +146,7 @@ DescrittoreRighe CondizUguVerticale::Descrittore() {
 }
 
 void CondizUguVerticale::PrimaDelloSviluppo() {
-  st_.sistemi.UltimeUsciteConfronto = static_cast<std::int16_t>(HScroll1_->value());
+  ScegliUltimeUsciteConfronto(st_, static_cast<std::int16_t>(HScroll1_->value()));
   CaricaNumeriUguVerticale(st_);
 }
 

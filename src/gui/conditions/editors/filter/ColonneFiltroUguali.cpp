@@ -166,7 +166,7 @@ void ColonneFiltroUguali::Azzera(int tipo) {
 void ColonneFiltroUguali::RicalcoloImmediatoUguali() {
   Stato& s = stato();
   if (s.esecuzione.CalcoloInCorso == 1 || s.opzioni.CalcoloImmediato != 1) {
-    s.esecuzione.CalcoloAnnullato = 1;
+    ChiediArresto(s);
     return;
   }
   Modello().RicalcoloConAttivazione(*this, kCondizioneColonneFiltro, attivazione_, {}, [this, &s] {

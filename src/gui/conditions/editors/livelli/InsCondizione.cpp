@@ -110,7 +110,7 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   barra->addWidget(CommVai_);
   barra->addWidget(Command3_);
   connect(Command3_, &QPushButton::clicked, this, &QDialog::close);
-  connect(ComAnnulla_, &QPushButton::clicked, this, [this] { s_.esecuzione.CalcoloAnnullato = 1; });
+  connect(ComAnnulla_, &QPushButton::clicked, this, [this] { ChiediArresto(s_); });
   connect(CommVai_, &QPushButton::clicked, this, [this] {
     ComAnnulla_->show();
     Aggiorna();
@@ -195,7 +195,7 @@ void InsCondizione::Calcola() {
   if (l.interrotta) {
     // Stopped, or the archive unreadable: every cell empties, the rows stay.
     MSFLStatistiche_->clearContents();
-    s_.esecuzione.CalcoloAnnullato = 0;
+    AzzeraArresto(s_);
   } else if (l.calcolata) {
     MSFLStatistiche_->clearContents();
     MSFLStatistiche_->setRowCount(std::max<int>(1, static_cast<int>(l.righe.size())));

@@ -116,10 +116,8 @@ PicchettoS::PicchettoS(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   });
 
   RipristinaPosizione(*this, s_, kPosizione);
-  prima_ = s_.condizioni.ValoriPicchetti;
-  s_.condizioni.ValoriPicchetti = {};
   PreparaGriglia();
-  LeggiFilePicchetto(s_, s_.condizioni.ValoriPicchetti);
+  prima_ = RileggiPicchetti(s_);
   PicchettoInGriglia();
   Picchetto90->setCurrentCell(0, 1);
 }
@@ -240,7 +238,7 @@ void PicchettoS::closeEvent(QCloseEvent* e) {
           "Picchetto non salvato:", "Impossibile scrivere il file picchetto\\picchetto.txt.", 48);
   } else {
     // Nothing to save: the tables go back to what they held before the window read its file.
-    s_.condizioni.ValoriPicchetti = prima_;
+    RipristinaPicchetti(s_, prima_);
   }
   QDialog::closeEvent(e);
 }

@@ -208,7 +208,7 @@ void PicchettoSomma::CreaControlli() {
     c->installEventFilter(this);
     connect(c, &QComboBox::activated, this, [this, m](int i) {
       if (CaricamentoLivelli || i < 0) return;
-      stato().condizioni.LivelliPicchettoSomma[Z(RigaCorrente)][Z(m)] = static_cast<uint8_t>(i);
+      Modello().Lavoro().LivelliPicchettoSomma[Z(RigaCorrente)][Z(m)] = static_cast<uint8_t>(i);
       ModificaInSospeso = true;
     });
     CombRec[Z(m)] = c;
@@ -551,7 +551,7 @@ void PicchettoSomma::AccettaIntervallo() {
   if (r < 1 || r > 5 || c < 1 || c > 5 || kValore[c] == 0) return;
   const std::string t = AccettaValore(Text1->text().toStdString());
   MSFPunti->item(r, c)->setText(QString::fromStdString(t));
-  stato().condizioni.IntervalliPicchettoSomma[Z(RigaCorrente)][Z(r)][Z(kValore[c])] =
+  Modello().Lavoro().IntervalliPicchettoSomma[Z(RigaCorrente)][Z(r)][Z(kValore[c])] =
       CentesimiDaTesto(t);
 }
 
@@ -632,7 +632,7 @@ void PicchettoSomma::RicalcoloImmediato() {
   Stato& s = stato();
   // Reached from inside a run (a change while it yields): the run stops, the loop runs again.
   if (s.esecuzione.SviluppoInCorso == 1 || s.opzioni.CalcoloImmediato != 1) {
-    s.esecuzione.CalcoloAnnullato = 1;
+    ChiediArresto(s);
     return;
   }
   if (IntervalliSbagliati() || s.condizioni.RighePicchettoSomma == 0) return;
@@ -640,7 +640,7 @@ void PicchettoSomma::RicalcoloImmediato() {
       *this,
       [this, &s] {
         CostruisciRighe(elenco_, s.condizioni);
-        s.condizioni.CondizioneAttiva[kCondizioneSommaPicchetto] =
+        Modello().Lavoro().CondizioneAttiva[kCondizioneSommaPicchetto] =
             static_cast<uint8_t>(AttivazioneQuadro);
       },
       [this] { MostraConteggio(); });

@@ -11,8 +11,10 @@
 #include <algorithm>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/CondizioniInGioco.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
+#include "core/printing/ImpostazioniStampa.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
@@ -191,7 +193,7 @@ void EditoreGriglia::Costruisci() {
     Posiziona(cb, sinistraCheck, basso + 30 + passoCheck * i, 1400, std::max(passoCheck, 240));
     connect(cb, &QCheckBox::toggled, this, [this, i](bool attiva) {
       if (caricamento_) return;
-      st_.condizioni.CondizioneAttiva[static_cast<size_t>(d_.prima + i)] = attiva ? 1 : 0;
+      Modello().Lavoro().CondizioneAttiva[static_cast<size_t>(d_.prima + i)] = attiva ? 1 : 0;
       pendente_ = true;
       VerificaRicalcolo();
       AggiornaStatistiche();
@@ -223,7 +225,7 @@ void EditoreGriglia::Costruisci() {
       else if (i <= 5)
         Preimposta(i);
       else {
-        st_.stampa.ModoPresenze = i == 6 ? 1 : 0;
+        ScegliModoPresenze(st_, i == 6 ? 1 : 0);
         comConRec_[6]->setStyleSheet(i == 6 ? SfondoConTesto(QColor(255, 0, 0)) : QString());
         comConRec_[7]->setStyleSheet(i == 7 ? SfondoConTesto(QColor(255, 0, 0)) : QString());
       }
@@ -374,7 +376,7 @@ void EditoreGriglia::ModoMarca(int colore) {
 void EditoreGriglia::Seleziona(int riga) {
   if (riga < 0 || riga >= d_.quante) return;
   riga_ = riga;
-  st_.esecuzione.CondizioneCorrente = riga + d_.prima - d_.baseIndice;
+  ScegliCondizioneCorrente(st_, riga + d_.prima - d_.baseIndice);
   for (int i = 0; i < d_.quante; ++i) Sfondo(selettore_, i, 0, i == riga ? Azzurro() : Bianco());
   if (selettore_->currentRow() != riga) {
     QSignalBlocker blocco(selettore_);
@@ -515,7 +517,7 @@ void EditoreGriglia::Azzera() {
 }
 
 void EditoreGriglia::VerificaRicalcolo() {
-  st_.esecuzione.CondizioneCorrente = riga_ + d_.prima - d_.baseIndice;
+  ScegliCondizioneCorrente(st_, riga_ + d_.prima - d_.baseIndice);
   if (!pendente_ || sviluppo_->isHidden()) return;
   pendente_ = false;
   SviluppoImmediato();
@@ -538,7 +540,7 @@ void EditoreGriglia::SviluppoImmediato() {
       [&] {
         selettore_->setEnabled(true);
         for (int i = 0; i < d_.quante; ++i)
-          st_.condizioni.CondizioneAttiva[static_cast<size_t>(d_.prima + i)] =
+          Modello().Lavoro().CondizioneAttiva[static_cast<size_t>(d_.prima + i)] =
               checkCol_[static_cast<size_t>(i)]->isChecked() ? 1 : 0;
         sviluppo_->Aggiorna();
       });

@@ -159,7 +159,7 @@ QCheckBox* EditoreRighe::CasellaAttivazione(QWidget* genitore, int r, const QStr
     const auto c = static_cast<size_t>(d_.condizioni[static_cast<size_t>(r)]);
     if (d_.livelloAttesoAllaChiusura && st_.condizioni.CondizioneAttiva[c] == (attiva ? 1 : 0))
       return;
-    st_.condizioni.CondizioneAttiva[c] = attiva ? 1 : 0;
+    Modello().Lavoro().CondizioneAttiva[c] = attiva ? 1 : 0;
     attive_[static_cast<size_t>(r)] = attiva ? 1 : 0;
     pendente_ = true;
     {
@@ -630,7 +630,7 @@ void EditoreRighe::SviluppoImmediato() {
       [&] {
         if (d_.attivazione == DescrittoreRighe::Attivazione::Casella)
           for (size_t i = 0; i < d_.condizioni.size(); ++i)
-            st_.condizioni.CondizioneAttiva[static_cast<size_t>(d_.condizioni[i])] =
+            Modello().Lavoro().CondizioneAttiva[static_cast<size_t>(d_.condizioni[i])] =
                 checkCol_[i]->isChecked() ? 1 : 0;
         sviluppo_->Aggiorna();
       });

@@ -1,0 +1,160 @@
+// No window file writes the program's state by itself: a window changes it through a core
+// function, which raises the change notice, so every window that shows that part is told. What a
+// window may still write is run state, listed below with the reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kRadice = std::string(ZEF_TEST_DATA) + "/../../";
+
+std::string Leggi(const std::filesystem::path& p) {
+  std::ifstream f(p);
+  std::ostringstream testo;
+  testo << f.rdbuf();
+  return testo.str();
+}
+
+// The members of struct Stato, as src/core/state/Stato.h declares them.
+std::vector<std::string> MembriStato() {
+  const std::string h = Leggi(kRadice + "src/core/state/Stato.h");
+  const auto inizio = h.find("\nstruct Stato {\n");
+  if (inizio == std::string::npos) return {};
+  const auto fine = h.find("\n};\n", inizio);
+  std::istringstream righe(h.substr(inizio, fine - inizio));
+  const std::regex membro(R"(^  [A-Za-z_][\w:<>, ]*[\s*&]+(\w+)\s*(\{\}|=[^;]*)?;)");
+  std::vector<std::string> membri;
+  std::string riga;
+  std::smatch m;
+  while (std::getline(righe, riga))
+    if (std::regex_search(riga, m, membro)) membri.push_back(m[1]);
+  return membri;
+}
+
+// A write to a field of the state reached by the names the windows give it.
+class Scrittura {
+ public:
+  explicit Scrittura(const std::vector<std::string>& membri) : membri_(membri) {
+    std::string alternative;
+    for (const std::string& m : membri) alternative += (alternative.empty() ? "" : "|") + m;
+    const std::string stato = R"(\b(?:s|s_|st|st_|stato|stato_|s\(\)|stato\(\))\s*(?:\.|->)\s*)";
+    const std::string seguito =
+        R"((?:\s*(?:\.|->)\s*\w+|\s*\[(?:[^\[\]]|\[[^\]]*\])*\]|\s*\(\s*\))*)";
+    const std::string campo = "(" + stato + "(?:" + alternative + ")\\b" + seguito + ")";
+    const std::string metodi =
+        "clear|resize|push_back|emplace_back|assign|insert|erase|swap|fill|pop_back|append";
+    dopo_ =
+        std::regex(campo + R"(\s*(?:=(?!=)|\+=|-=|\*=|/=|%=|\|=|&=|\^=|<<=|>>=|\+\+|--|\.\s*(?:)" +
+                   metodi + R"()\s*\())");
+    prima_ = std::regex(R"((?:\+\+|--)\s*)" + campo);
+    copia_ = std::regex(
+        R"(\b(?:memcpy|memset|memmove|std::copy|std::fill|std::swap|swap)\s*\(\s*)" + campo);
+  }
+
+  // The field a line writes, as written from the state's member on ("colonne.ColonneInMemoria");
+  // empty when it writes none. A comment is not code.
+  std::string Campo(std::string riga) const {
+    if (const auto c = riga.find("//"); c != std::string::npos) riga.erase(c);
+    // The expressions are slow: a line that names no member is passed over first.
+    if (std::none_of(membri_.begin(), membri_.end(),
+                     [&](const std::string& m) { return riga.find(m) != std::string::npos; }))
+      return {};
+    std::smatch m;
+    for (const std::regex* r : {&dopo_, &prima_, &copia_})
+      if (std::regex_search(riga, m, *r)) {
+        const std::string testo = std::regex_replace(m[1].str(), std::regex(R"(\s+)"), "");
+        return std::regex_replace(testo, std::regex(R"(^[^.>]*(?:\.|->))"), "");
+      }
+    return {};
+  }
+
+ private:
+  std::vector<std::string> membri_;
+  std::regex dopo_, prima_, copia_;
+};
+
+// Run state: the print run under way, shared by the printing windows that start, stop and
+// preview it; nothing of it outlives the run or is saved.
+const std::vector<std::string> kStatoDiCorsa = {"stampa.corsa."};
+
+// A window file whose writes move to the core with work of its own: the opening of a system.
+const std::vector<std::string> kFileInSospeso = {"src/gui/systems/GestioneSistemi.cpp"};
+
+bool Ammesso(const std::string& campo) {
+  for (const std::string& p : kStatoDiCorsa)
+    if (campo.rfind(p, 0) == 0) return true;
+  return false;
+}
+
+TEST(StatoDalleFinestre, IlControlloRiconosceLeScritture) {
+  const Scrittura w({"colonne", "condizioni", "spoglio", "calcolo", "stampa", "PosizioniFinestre"});
+  struct Caso {
+    const char* riga;
+    const char* campo;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"  s_.colonne.ColonneInMemoria = 0;", "colonne.ColonneInMemoria"},
+           {"  stato().condizioni.CondizioneAttiva[static_cast<size_t>(c[1])] = 1;",
+            "condizioni.CondizioneAttiva[static_cast<size_t>(c[1])]"},
+           {"  principale.stato().colonne.ColonneTotali += n;", "colonne.ColonneTotali"},
+           {"  ++st_.calcolo.ContatoreAvanzamento;", "calcolo.ContatoreAvanzamento"},
+           {"  stato_.spoglio.NumeriEstratti.fill(0);", "spoglio.NumeriEstratti"},
+           {"  std::swap(s.PosizioniFinestre, altre);", "PosizioniFinestre"},
+           {"  memcpy(s.colonne.Riga(1), r, 6);", "colonne.Riga"},
+           {"  s.stampa.corsa.ArrestoStampa = 1;", "stampa.corsa.ArrestoStampa"},
+           {"  if (s.colonne.ColonneInMemoria == 0) return;", ""},
+           {"  const int n = s_.colonne.ColonneTotali <= 3 ? 1 : 2;", ""},
+           {"  // s.colonne.ColonneInMemoria = 0 would tell nobody", ""},
+           {"  Modello().Lavoro().CondizioneAttiva[c] = 1;", ""},
+           {"  ScegliNumeriSpoglio(stato_, 6);", ""},
+           {"  s.altro.Campo = 1;", ""},
+       })
+    EXPECT_EQ(w.Campo(k.riga), k.campo) << k.riga;
+  EXPECT_TRUE(Ammesso("stampa.corsa.StampaAnnullata"));
+  EXPECT_FALSE(Ammesso("stampa.StampanteSchedine"));
+}
+
+TEST(StatoDalleFinestre, NessunaFinestraScriveLoStato) {
+  const std::vector<std::string> membri = MembriStato();
+  for (const char* m : {"colonne", "condizioni", "esecuzione", "PosizioniFinestre"})
+    ASSERT_NE(std::find(membri.begin(), membri.end(), m), membri.end()) << m;
+  const Scrittura w(membri);
+  const std::filesystem::path gui = std::filesystem::path(kRadice) / "src/gui";
+  ASSERT_TRUE(std::filesystem::is_directory(gui));
+  std::vector<std::string> scritture;
+  for (const auto& voce : std::filesystem::recursive_directory_iterator(gui)) {
+    const std::string est = voce.path().extension().string();
+    if (!voce.is_regular_file() || (est != ".cpp" && est != ".h")) continue;
+    const std::string nome =
+        voce.path().lexically_relative(std::filesystem::path(kRadice)).generic_string();
+    const bool inSospeso =
+        std::find(kFileInSospeso.begin(), kFileInSospeso.end(), nome) != kFileInSospeso.end();
+    std::istringstream righe(Leggi(voce.path()));
+    std::string riga;
+    int proprie = 0;
+    for (int n = 1; std::getline(righe, riga); ++n) {
+      const std::string campo = w.Campo(riga);
+      if (campo.empty() || Ammesso(campo)) continue;
+      ++proprie;
+      if (!inSospeso) scritture.push_back(nome + ":" + std::to_string(n) + ": " + campo);
+    }
+    // A file that no longer writes the state leaves the list.
+    if (inSospeso) {
+      EXPECT_GT(proprie, 0) << nome << " writes no field now: take it off the list";
+    }
+  }
+  std::string elenco;
+  for (const std::string& s : scritture) elenco += s + "\n";
+  EXPECT_TRUE(scritture.empty()) << "a window writes the state; call the core function that "
+                                    "changes it and raises its notice:\n"
+                                 << elenco;
+}
+
+}  // namespace
