@@ -148,8 +148,8 @@ void CruciverbaApri::Seleziona(int riga) {
   // A scheme file that cannot be read says so; the last complete reading stays shown.
   Danneggiato->setVisible(!letto && !nome.empty());
   if (!letto) {
-    Danneggiato->setText(
-        QStringLiteral("Schema danneggiato:  %1.sck").arg(QString::fromStdString(NomeLeggibile(nome))));
+    Danneggiato->setText(QStringLiteral("Schema danneggiato:  %1.sck")
+                             .arg(QString::fromStdString(NomeLeggibile(nome))));
     Danneggiato->adjustSize();
     return;
   }

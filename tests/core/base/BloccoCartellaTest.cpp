@@ -13,9 +13,9 @@
 #include <string>
 
 #include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
 #include "core/base/BloccoCartella.h"
 #include "core/base/CartellaDati.h"
-#include "core/base/Avanzamento.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/systems/CaricaSistema.h"

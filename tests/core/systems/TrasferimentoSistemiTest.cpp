@@ -157,7 +157,8 @@ TEST(TrasferimentoSistemi, EsportazioneUccisaLasciaUnaCoppiaIntera) {
 
   for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})
     Scrivi(u.Percorso() / altro, "dell'utente");
-  const char* avanzi[] = {".mio.sse.ab12cd", ".mio.cna.prima", "..salvataggio.0123456789abcdef.Ab12Cd"};
+  const char* avanzi[] = {".mio.sse.ab12cd", ".mio.cna.prima",
+                          "..salvataggio.0123456789abcdef.Ab12Cd"};
   for (const char* avanzo : avanzi) Scrivi(u.Percorso() / avanzo, "avanzo");
   ElencaFileUnita(u.Percorso());
   for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})

@@ -70,12 +70,14 @@ void GestioneCondiz::CommGestione_Click() {
   Avviso a;
   a.codice = 104;
   a.titolo = "Elimina sistema  = " + NomeLeggibile(nome);
-  a.righe = {std::string(), std::string(), "Eliminare questo sistema = " + NomeLeggibile(nome), std::string()};
+  a.righe = {std::string(), std::string(), "Eliminare questo sistema = " + NomeLeggibile(nome),
+             std::string()};
   if (MostraAvviso(s_, a) != 1) return;
   SuonoCestino(s_);
   if (!EliminaScheda(s_, nome) && s_.avvisi)
-    s_.avvisi->Messaggio(
-        "Scheda non eliminata:", "Impossibile eliminare il file giocate\\" + NomeLeggibile(nome) + ".cne.", 48);
+    s_.avvisi->Messaggio("Scheda non eliminata:",
+                         "Impossibile eliminare il file giocate\\" + NomeLeggibile(nome) + ".cne.",
+                         48);
   // The row left current is highlighted, even when it is the blanked last one.
   TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_);
   MostraRiga(MSFGestioneS->currentRow());
