@@ -22,7 +22,7 @@ void ScegliGiocoExtra(Stato& s, bool conExtra) {
 void AvvisoErroreScrittura(Stato& s, int numero) {
   Avviso a;
   a.codice = 113;
-  if (s.dati.Strato().CartellaNostra() != 0) {
+  if (numero == 75 && s.dati.Strato().CartellaNostra() != 0) {
     // The lock refused the save: "Errore 75" would not say that another copy holds the folder.
     a.titolo = "Salvataggio non fatto:";
     a.righe[0] = "La cartella dei dati e ora di un'altra copia del programma:";

@@ -173,7 +173,7 @@ struct Stato {
 // goes into CodiceAvviso and the answer comes back there (and as the result).
 int MostraAvviso(Stato& s, const Avviso& a);
 // The notice of a file that failed, written or read: "Disco pieno:" for a full disk, else
-// "Errore:" with the program's error number; a save the folder's lock refused, since another
+// "Errore:" with the program's error number; a save the folder's lock refused (75), since another
 // copy now holds the folder, says so instead.
 void AvvisoErroreScrittura(Stato& s, int numero);
 // The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
