@@ -207,6 +207,13 @@ TEST(RegistroBanco, UnAccodamentoInterrottoNonToccaLeRighePrecedenti) {
                          [&](Stato& s) { return AccodaRegistro(s, 7, blocco); });
   ASSERT_TRUE(AccodaRegistro(t.s, 7, blocco));
   EXPECT_EQ(t.Leggi(FileConcorso(7)), prima + "\r\n***\r\n7  8  9  10  11  12  \r\n");
+  // One an editor saved as marked UTF-8 stays UTF-8, and reads whole.
+  const std::string utf8 = "\xEF\xBB\xBF***\r\ncitt\xC3\xA0\r\n";
+  t.Scrivi(FileConcorso(7), utf8);
+  ASSERT_TRUE(AccodaRegistro(t.s, 7, {"***", "Citt\xC3\xA0 2"}));
+  EXPECT_EQ(t.Leggi(FileConcorso(7)), utf8 + "***\r\nCitt\xC3\xA0 2\r\n");
+  ASSERT_EQ(LeggiFileBlocchi(t.s, FileConcorso(7))->blocchi.size(), 2u);
+  EXPECT_EQ(LeggiFileBlocchi(t.s, FileConcorso(7))->blocchi[0][1], "citt\xC3\xA0");
   EXPECT_TRUE(t.avvisi.mostrati.empty());
 }
 

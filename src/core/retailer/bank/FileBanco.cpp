@@ -140,9 +140,11 @@ bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::stri
     AvvisoErroreScrittura(s, NumeroErroreFile(coppia.Errore()));
     return false;
   }
+  // A register an editor saved as marked UTF-8 takes the block in UTF-8: it still reads whole.
+  const bool utf8 = prima.starts_with("\xEF\xBB\xBF") && Utf8Valido(prima);
+  const std::string nuovo = utf8 ? Righe(blocco) : Cp1252DaUtf8(Righe(blocco));
   int numero = 0;
-  if (!ScriviFileSicuro(s.dati.Strato(), percorso, prima + Cp1252DaUtf8(Righe(blocco)), nullptr,
-                        &numero)) {
+  if (!ScriviFileSicuro(s.dati.Strato(), percorso, prima + nuovo, nullptr, &numero)) {
     AvvisoErroreScrittura(s, NumeroErroreFile(numero));
     return false;
   }
