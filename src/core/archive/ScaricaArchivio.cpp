@@ -105,6 +105,11 @@ UnioneArchivio UnisciArchivioScaricato(const std::vector<std::string>& archivio,
 }
 
 bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe) {
+  // The work copy only proves that the disk gives back what was written: it goes either way.
+  struct Togli {
+    const Stato& s;
+    ~Togli() { s.dati.Strato().Rimuovi(s.dati.Percorso(kFileArchivioLavoro)); }
+  } togli{s};
   if (!ScriviRigheFile(s, kFileArchivioLavoro, righe)) return false;
   std::vector<std::string> rilette;
   if (!LeggiRigheFile(s, kFileArchivioLavoro, rilette) || rilette != righe) return false;

@@ -101,4 +101,24 @@ std::string Cp1252DaUtf8(std::string_view u) {
   return s;
 }
 
+bool Utf8Valido(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    const std::size_t n = c < 0x80         ? 1
+                          : (c >> 5) == 6  ? 2
+                          : (c >> 4) == 14 ? 3
+                          : (c >> 3) == 30 ? 4
+                                           : 0;
+    if (n == 0 || i + n > t.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string NomeLeggibile(std::string_view byte) {
+  return Utf8Valido(byte) ? std::string(byte) : Utf8DaCp1252(byte);
+}
+
 }  // namespace zef

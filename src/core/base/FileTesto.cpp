@@ -9,26 +9,6 @@
 
 namespace zef {
 
-namespace {
-
-bool Utf8Valido(std::string_view t) {
-  for (std::size_t i = 0; i < t.size();) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    const std::size_t n = c < 0x80         ? 1
-                          : (c >> 5) == 6  ? 2
-                          : (c >> 4) == 14 ? 3
-                          : (c >> 3) == 30 ? 4
-                                           : 0;
-    if (n == 0 || i + n > t.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return false;
-    i += n;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::string TestoDaFile(std::string_view byte) {
   // A file saved by an editor that marks UTF-8: the mark is no character of the file.
   constexpr std::string_view kMarca = "\xEF\xBB\xBF";

@@ -161,6 +161,8 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento, bool blocca) {
     }
     if (s.opzioni.MescolaAttivo == 1) MescolaColonne(s);
   }
+  // Once for the run, however many blocks it wrote to the disk.
+  AvvisaColonneSulDisco(s);
   if (s.opzioni.AvvisoFineCalcolo == 1) {
     SuonoFineCalcolo(s);
     av.SuonoFineCalcolo();

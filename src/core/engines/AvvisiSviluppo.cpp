@@ -134,6 +134,23 @@ void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione) {
   ese.CalcoloAnnullato = 1;
 }
 
+void AvvisaColonneSulDisco(Stato& s) {
+  const DepositoColonne& d = s.colonne;
+  if (!d.CapacitaRidottaPerMemoria || s.esecuzione.CalcoloAnnullato == 1 ||
+      !s.esecuzione.ColonneCaricate)
+    return;
+  const int64_t suDisco = d.ColonneTotali - d.ColonneInMemoria;
+  if (suDisco <= 0) return;
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Poca memoria:";
+  a.righe = {"La memoria tiene solo " + Segno(d.CapacitaColonne) + " colonne:",
+             std::to_string(suDisco) + " colonne del sistema sono sul disco, nel file",
+             s.dati.Percorso(kFileColonneEccedenti).string() + ",",
+             "e il lavoro con queste colonne sara piu lento."};
+  MostraAvviso(s, a);
+}
+
 void FineConErrore(Stato& s, int numeroErrore) {
   UscitaPerErrore(s, numeroErrore, true);
   MostraFineSviluppo(s);

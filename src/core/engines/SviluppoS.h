@@ -43,6 +43,11 @@ void MostraAvanzamento(Stato& s, int64_t fatto, int64_t totale, int64_t conteggi
 // The end-of-run display; after a stop (CalcoloAnnullato = 1) it discards the developed system.
 void MostraFineSviluppo(Stato& s);
 
+// After a run whose columns went partly to the overflow file because the start-up found too
+// little memory for the whole matrix (CapacitaRidottaPerMemoria): the "Poca memoria:" notice that
+// says how many and where, once for the run. Nothing after any other run.
+void AvvisaColonneSulDisco(Stato& s);
+
 // The error number of a run whose memory runs out.
 inline constexpr int kErroreMemoria = 7;
 

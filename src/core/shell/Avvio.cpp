@@ -28,7 +28,10 @@ void PreparaTestiSchermo(Stato& s) {
 bool DimensionaMatriceColonne(Stato& s) {
   std::int32_t capacita = DepositoColonne::kCapacitaIniziale;
   while (capacita >= DepositoColonne::kCapacitaMinima) {
-    if (s.colonne.Dimensiona(capacita)) return true;
+    if (s.colonne.Dimensiona(capacita)) {
+      s.colonne.CapacitaRidottaPerMemoria = capacita < DepositoColonne::kCapacitaIniziale;
+      return true;
+    }
     capacita -= capacita > 1'000'000 ? 1'000'000 : 100'000;
   }
   return false;
@@ -64,8 +67,15 @@ std::vector<std::string> AvvisaFileFornitiMancanti(Stato& s) {
 
 std::string LeggiPercorsoSfondo(Stato& s) {
   LettoreTesto f;
-  // Told, not kept from the save: only a new choice of the user writes the file.
-  if (!ApriFileDati(s, f, "garv/foto.txt", 1u << 20, Riscrittura::No)) return {};
+  // Read again at every re-tile of the windows: a failure is told once, until a read succeeds.
+  // Not kept from the save: only a new choice of the user writes the file.
+  if (!f.Apri(s.dati.Percorso("garv/foto.txt"), 1u << 20, s.dati.Strato())) {
+    if (f.Illeggibile() && !s.esecuzione.SfondoNonLetto)
+      MostraAvviso(s, AvvisoFileNonLetto("garv/foto.txt", f.Errore()));
+    s.esecuzione.SfondoNonLetto = f.Illeggibile();
+    return {};
+  }
+  s.esecuzione.SfondoNonLetto = false;
   return f.LeggiCampo().value_or("");
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
+#include "core/base/Cp1252.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -35,7 +36,8 @@ bool RifiutaNomeLungo(Stato& s, const std::string& nome) {
 }
 
 void CapitoloNome(Stato& s) {
-  const std::string nome = s.esecuzione.NomeSistema + ".cna";
+  // Shown: a name whose bytes are no UTF-8 reads as it would on the system that made it.
+  const std::string nome = NomeLeggibile(s.esecuzione.NomeSistema) + ".cna";
   s.schermo.TitoloPrincipale = "Programma del Zefiranto   ...Nome sistema = " + nome;
   s.schermo.TitoloPronostico = "Pronostico   ...Nome sistema = " + nome;
   s.notifiche.Segnala(CambioTesti);

@@ -67,6 +67,9 @@ class DepositoColonne {
 
   // Tests simulate a machine with little memory: allocations above this many bytes fail.
   std::size_t LimiteByte = SIZE_MAX;
+  // The start-up found too little memory for the whole capacity and took a smaller one: columns
+  // the matrix would otherwise hold go to the overflow file.
+  bool CapacitaRidottaPerMemoria = false;
 
   // --- the overflow file ---
   // Opens (and so empties) the overflow file for output. False with an error number (the

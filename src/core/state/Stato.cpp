@@ -22,7 +22,14 @@ void ScegliGiocoExtra(Stato& s, bool conExtra) {
 void AvvisoErroreScrittura(Stato& s, int numero) {
   Avviso a;
   a.codice = 113;
-  if (numero == 61) {
+  if (numero == 75 && s.dati.Strato().CartellaNostra() != 0) {
+    // The lock refused the save: "Errore 75" would not say that another copy holds the folder.
+    a.titolo = "Salvataggio non fatto:";
+    a.righe[0] = "La cartella dei dati e ora di un'altra copia del programma:";
+    a.righe[1] = s.dati.Radice().string();
+    a.righe[2] = "il blocco della cartella e perso, il salvataggio non e stato fatto.";
+    a.righe[3] = "Chiudere questa copia del programma.";
+  } else if (numero == 61) {
     a.titolo = "Disco pieno:";
     a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
   } else {

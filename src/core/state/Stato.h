@@ -100,6 +100,8 @@ struct StatoEsecuzione {
   std::string CostoSistema;
   // Files there that could not be read, with the errno: no save writes over them.
   std::vector<std::pair<std::string, int>> FileNonLetti;
+  // The background's file would not read at its last read: told once, not at every re-tile.
+  bool SfondoNonLetto = false;
 };
 
 // Slip geometry read at start-up from the printer calibration files.
@@ -174,7 +176,8 @@ int MostraAvviso(Stato& s, const Avviso& a);
 // and returned; without a handler the answer is no.
 bool DomandaSiNo(Stato& s, const std::string& titolo, const std::string& testo);
 // The notice of a file that failed, written or read: "Disco pieno:" for a full disk, else
-// "Errore:" with the program's error number.
+// "Errore:" with the program's error number; a save the folder's lock refused (75), since another
+// copy now holds the folder, says so instead.
 void AvvisoErroreScrittura(Stato& s, int numero);
 // The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
 // "Errore:", what was being done (`cosa`) and why it failed (`motivo`), rather than a silent stop.

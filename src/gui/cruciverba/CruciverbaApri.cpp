@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/Midi.h"
 #include "core/state/Stato.h"
@@ -116,15 +117,16 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent)
 void CruciverbaApri::ElencaSchemi() {
   // A damaged file stays in the list, so that it can be deleted.
   std::vector<std::vector<QString>> righe;
-  for (const std::string& nome : zef::ElencaSchemi(stato_)) {
+  const std::vector<std::string> nomi = zef::ElencaSchemi(stato_);
+  for (const std::string& nome : nomi) {
     const std::optional<SchemaLetto> letto = LeggiFileSchema(stato_, nome);
-    righe.push_back({QStringLiteral("Schema Cruciverba"), QString::fromStdString(nome),
+    righe.push_back({QStringLiteral("Schema Cruciverba"), QString(),
                      letto ? QString::fromStdString(
                                  TestoNumeroSenzaCoda(letto->schema.RigheCruciverba) + "   x  " +
                                  TestoNumeroSenzaCoda(letto->schema.ColonneCruciverba))
                            : QStringLiteral("danneggiato")});
   }
-  Riempi(righe);
+  Riempi(righe, nomi);
 }
 
 void CruciverbaApri::MostraRiga(int riga) {
@@ -135,8 +137,7 @@ void CruciverbaApri::MostraRiga(int riga) {
 
 std::string CruciverbaApri::NomeSelezionato() const {
   const int r = MSFGestioneS->currentRow();
-  const QTableWidgetItem* i = r >= 0 ? MSFGestioneS->item(r, 1) : nullptr;
-  return i ? i->text().toStdString() : std::string{};
+  return NomeDellaCella(r >= 0 ? MSFGestioneS->item(r, 1) : nullptr);
 }
 
 void CruciverbaApri::Seleziona(int riga) {
@@ -147,8 +148,8 @@ void CruciverbaApri::Seleziona(int riga) {
   // A scheme file that cannot be read says so; the last complete reading stays shown.
   Danneggiato->setVisible(!letto && !nome.empty());
   if (!letto) {
-    Danneggiato->setText(
-        QStringLiteral("Schema danneggiato:  %1.sck").arg(QString::fromStdString(nome)));
+    Danneggiato->setText(QStringLiteral("Schema danneggiato:  %1.sck")
+                             .arg(QString::fromStdString(NomeLeggibile(nome))));
     Danneggiato->adjustSize();
     return;
   }
@@ -160,7 +161,7 @@ void CruciverbaApri::Seleziona(int riga) {
                     QString::fromStdString(TestoNumeroSenzaCoda(c.RigheCruciverba)));
   Label[1]->setText(QStringLiteral("  Orizzontale =") +
                     QString::fromStdString(TestoNumeroSenzaCoda(c.ColonneCruciverba)));
-  setWindowTitle(QStringLiteral("Apri Sistema   = ") + QString::fromStdString(nome) +
+  setWindowTitle(QStringLiteral("Apri Sistema   = ") + QString::fromStdString(NomeLeggibile(nome)) +
                  QStringLiteral(".sck"));
 }
 

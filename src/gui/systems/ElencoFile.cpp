@@ -11,12 +11,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/base/Cp1252.h"
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/platform/TastiElenco.h"
 
 namespace zef {
+
+namespace {
+// The names' cell keeps the file's name as the disk has it.
+constexpr int kByteNome = Qt::UserRole + 1;
+}  // namespace
 
 QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze,
                             int altezzaRiga) {
@@ -115,8 +121,22 @@ bool TogliRigaElenco(QTableWidget& g, bool& inAggiornamento) {
     return true;
   }
   for (int c = 0; c < g.columnCount(); ++c)
-    if (auto* it = g.item(riga, c)) it->setText(QString());
+    if (auto* it = g.item(riga, c)) {
+      it->setText(QString());
+      it->setData(kByteNome, QVariant());
+    }
   return false;
+}
+
+void MettiNomeNellaCella(QTableWidgetItem& it, const std::string& nome) {
+  it.setText(QString::fromStdString(NomeLeggibile(nome)));
+  it.setData(kByteNome, QByteArray::fromStdString(nome));
+}
+
+std::string NomeDellaCella(const QTableWidgetItem* it) {
+  if (!it) return {};
+  const QVariant byte = it->data(kByteNome);
+  return byte.isValid() ? byte.toByteArray().toStdString() : it->text().trimmed().toStdString();
 }
 
 namespace {
@@ -222,7 +242,8 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
   RipristinaPosizione(*this, st_, forma_.posizione);
 }
 
-void FinestraElencoFile::Riempi(const std::vector<std::vector<QString>>& righe) {
+void FinestraElencoFile::Riempi(const std::vector<std::vector<QString>>& righe,
+                                const std::vector<std::string>& nomi) {
   listaInAggiornamento_ = true;
   MSFGestioneS->setRowCount(std::max<int>(1, static_cast<int>(righe.size())));
   for (int r = 0; r < MSFGestioneS->rowCount(); ++r)
@@ -231,6 +252,8 @@ void FinestraElencoFile::Riempi(const std::vector<std::vector<QString>>& righe) 
           r < static_cast<int>(righe.size()) ? &righe[static_cast<size_t>(r)] : nullptr;
       auto* it = new QTableWidgetItem(
           riga && c < static_cast<int>(riga->size()) ? (*riga)[static_cast<size_t>(c)] : QString());
+      if (c == 1 && r < static_cast<int>(nomi.size()))
+        MettiNomeNellaCella(*it, nomi[static_cast<size_t>(r)]);
       // The column after the name (a count) reads from the left.
       it->setTextAlignment(c >= 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
       if (c == 0 && forma_.bande) it->setBackground(kBande[r % 2]);
@@ -265,8 +288,7 @@ void FinestraElencoFile::MostraRiga(int riga) {
 std::string FinestraElencoFile::NomeCorrente() {
   if (MSFGestioneS->currentColumn() > 1)
     MSFGestioneS->setCurrentCell(MSFGestioneS->currentRow(), 1);
-  auto* it = MSFGestioneS->item(MSFGestioneS->currentRow(), 1);
-  return it ? it->text().trimmed().toStdString() : std::string();
+  return NomeDellaCella(MSFGestioneS->item(MSFGestioneS->currentRow(), 1));
 }
 
 void FinestraElencoFile::TogliRiga() {

@@ -14,6 +14,7 @@ class QPushButton;
 class QAbstractItemModel;
 class QTableView;
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 namespace zef {
@@ -59,6 +60,12 @@ QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze
 // The deleted entry's row leaves the list; the last row is blanked instead, so the list keeps
 // one. Answers whether the list still shows an entry (the current cell is then on column 1).
 bool TogliRigaElenco(QTableWidget& g, bool& inAggiornamento);
+// A file's name, as the disk has it, into a cell of a file list: shown readable (NomeLeggibile),
+// kept as its bytes, so that a name that is no UTF-8 still opens and deletes the file it lists.
+void MettiNomeNellaCella(QTableWidgetItem& it, const std::string& nome);
+// The name a cell of a file list stands for: the bytes MettiNomeNellaCella kept in it, else its
+// text, trimmed; empty for no cell.
+std::string NomeDellaCella(const QTableWidgetItem* it);
 
 // What sets one file-list window apart from another.
 struct FormaElencoFile {
@@ -109,10 +116,14 @@ class FinestraElencoFile : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
   // The rows as given (at least one row, blank when there is none), the first name current.
-  void Riempi(const std::vector<std::vector<QString>>& righe);
+  // `nomi`, one per row when given, are the files' names as the disk has them, for the names'
+  // column (MettiNomeNellaCella).
+  void Riempi(const std::vector<std::vector<QString>>& righe,
+              const std::vector<std::string>& nomi = {});
   // The current cell highlighted and its row's name in Text1.
   virtual void MostraRiga(int riga);
-  // The highlighted name, trimmed; a cell right of the names moves to the name first.
+  // The highlighted name, trimmed (its bytes, where Riempi had them); a cell right of the names
+  // moves to the name first.
   std::string NomeCorrente();
   // After a deletion: the row leaves the list (see TogliRigaElenco).
   void TogliRiga();

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/base/Cp1252.h"
 #include "core/shell/Midi.h"
 #include "core/state/Stato.h"
 #include "core/systems/ElencoSistemi.h"
@@ -52,9 +53,7 @@ void GestioneColFiltro::Elenca() {
   const auto nomi =
       ElencaFileCartella(stato_, matrici_ ? "andor" : "kvz", estensione_.toStdString());
   const QString tipo = matrici_ ? QStringLiteral("Matrice") : QStringLiteral("Sistemi");
-  std::vector<std::vector<QString>> righe;
-  for (const std::string& n : nomi) righe.push_back({tipo, QString::fromStdString(n)});
-  Riempi(righe);
+  Riempi(std::vector<std::vector<QString>>(nomi.size(), {tipo, QString()}), nomi);
 }
 
 void GestioneColFiltro::CommApri_Click() {
@@ -69,8 +68,8 @@ void GestioneColFiltro::CommGestione_Click() {
   const std::string file = nome + estensione_.toStdString();
   Avviso a;
   a.codice = 103;
-  a.titolo = "Nome colonne filtro = " + file;
-  a.righe[2] = "Eliminare le colonne filtro   = " + file;
+  a.titolo = "Nome colonne filtro = " + NomeLeggibile(file);
+  a.righe[2] = "Eliminare le colonne filtro   = " + NomeLeggibile(file);
   if (MostraAvviso(stato_, a) != 1) return;
   SuonoCestino(stato_);
   if (!EliminaFileCartella(stato_, "andor", file)) return;

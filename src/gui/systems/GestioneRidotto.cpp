@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/Midi.h"
 #include "core/state/Stato.h"
@@ -44,11 +45,14 @@ GestioneRidotto::GestioneRidotto(Stato& s, QWidget* parent)
 
 void GestioneRidotto::Elenca() {
   std::vector<std::vector<QString>> righe;
-  for (const VoceSistema& v : ElencaRidottiESistemi(s_))
+  std::vector<std::string> nomi;
+  for (const VoceSistema& v : ElencaRidottiESistemi(s_)) {
     righe.push_back(
-        {QString::fromStdString(v.tipo), QString::fromStdString(v.nome),
+        {QString::fromStdString(v.tipo), QString(),
          v.colonne >= 0 ? QString::fromStdString(TestoNumeroSenzaCoda(v.colonne)) : QString()});
-  Riempi(righe);
+    nomi.push_back(v.nome);
+  }
+  Riempi(righe, nomi);
 }
 
 void GestioneRidotto::CommApri_Click() {
@@ -78,8 +82,8 @@ void GestioneRidotto::CommGestione_Click() {
       return;
     }
     a.codice = 103;
-    a.titolo = "Ridotto personale  = " + nome + ".rid";
-    a.righe[2] = "Eliminare il mio ridotto personale = " + nome + ".rid";
+    a.titolo = "Ridotto personale  = " + NomeLeggibile(nome) + ".rid";
+    a.righe[2] = "Eliminare il mio ridotto personale = " + NomeLeggibile(nome) + ".rid";
     if (MostraAvviso(s_, a) != 1) return;
     SuonoCestino(s_);
     if (!EliminaFileCartella(s_, "ridotti", nome + ".rid")) return;

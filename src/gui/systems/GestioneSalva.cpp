@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/CartellaDati.h"
+#include "core/base/Cp1252.h"
 #include "core/state/Stato.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -43,7 +44,7 @@ void CasellaNome::keyPressEvent(QKeyEvent* e) {
 }
 
 GestioneSalva::GestioneSalva(Stato& stato, const std::string& proposta, QWidget* parent)
-    : QDialog(parent), stato_(stato), risposta_(proposta) {
+    : QDialog(parent), stato_(stato), risposta_(proposta), proposta_(proposta) {
   setObjectName(QStringLiteral("GestioneSalva"));
   setWindowTitle(QStringLiteral("Salva col nome:"));
   setModal(true);
@@ -52,7 +53,7 @@ GestioneSalva::GestioneSalva(Stato& stato, const std::string& proposta, QWidget*
   TextNome->setFont(QFont(QStringLiteral("Arial"), 10));
   // No longer than a name its files can take (the characters typed here are one byte each).
   TextNome->setMaxLength(static_cast<int>(kLunghezzaMassimaNome));
-  TextNome->setText(QString::fromStdString(risposta_));
+  TextNome->setText(QString::fromStdString(NomeLeggibile(proposta_)));
   TextNome->setContextMenuPolicy(Qt::NoContextMenu);
   TextNome->selectAll();  // typing replaces the offered name
   auto* pulsanti = new QHBoxLayout;
@@ -84,7 +85,8 @@ void GestioneSalva::CommChiudi_Click(int indice) {
       TextNome->setFocus();
       return;
     }
-    r = t.toStdString();
+    // The offered name kept: its bytes, not what they read as.
+    r = t == QString::fromStdString(NomeLeggibile(proposta_)) ? proposta_ : t.toStdString();
   } else {
     r.clear();
   }

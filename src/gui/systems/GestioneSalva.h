@@ -45,6 +45,8 @@ class GestioneSalva : public QDialog {
  private:
   Stato& stato_;
   std::string risposta_;
+  // The offered name as its files have it, which may be no UTF-8.
+  std::string proposta_;
 };
 
 // Shows the prompt modally with `proposta` offered and returns its answer.

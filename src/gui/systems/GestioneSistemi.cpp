@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/Midi.h"
 #include "core/shell/NomeSistema.h"
@@ -110,10 +111,13 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent)
 
 void GestioneSistemi::ElencaSistemi() {
   std::vector<std::vector<QString>> righe;
-  for (const VoceSistema& v : zef::ElencaSistemi(stato_))
-    righe.push_back({QString::fromStdString(v.tipo), QString::fromStdString(v.nome),
+  std::vector<std::string> nomi;
+  for (const VoceSistema& v : zef::ElencaSistemi(stato_)) {
+    righe.push_back({QString::fromStdString(v.tipo), QString(),
                      QString::fromStdString(TestoNumeroSenzaCoda(v.colonne))});
-  Riempi(righe);
+    nomi.push_back(v.nome);
+  }
+  Riempi(righe, nomi);
 }
 
 void GestioneSistemi::MostraRiga(int riga) {
@@ -242,8 +246,8 @@ void GestioneSistemi::CommGestione_Click() {
   if (nome.empty()) return;
   Avviso a;
   a.codice = 104;
-  a.titolo = "Elimina sistema  = " + nome;
-  a.righe[2] = "Eliminare questo sistema = " + nome;
+  a.titolo = "Elimina sistema  = " + NomeLeggibile(nome);
+  a.righe[2] = "Eliminare questo sistema = " + NomeLeggibile(nome);
   if (MostraAvviso(s, a) != 1) return;
   SuonoCestino(s);
   if (!EliminaFileSistema(s, nome)) return;

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/Midi.h"
 #include "core/state/Stato.h"
@@ -44,15 +45,18 @@ GestioneUnione::GestioneUnione(Stato& s, ElencoUnione elenco, QWidget* parent)
 
 void GestioneUnione::Elenca() {
   std::vector<std::vector<QString>> righe;
+  std::vector<std::string> nomi;
   if (picchetto_) {
-    for (const std::string& n : ElencaQuadriPicchetto(s_))
-      righe.push_back({QStringLiteral("Picchetto"), QString::fromStdString(n), QString()});
+    nomi = ElencaQuadriPicchetto(s_);
+    righe.assign(nomi.size(), {QStringLiteral("Picchetto"), QString(), QString()});
   } else {
-    for (const VoceSistema& v : ElencaSistemiColonnari(s_))
-      righe.push_back({QString::fromStdString(v.tipo), QString::fromStdString(v.nome),
+    for (const VoceSistema& v : ElencaSistemiColonnari(s_)) {
+      righe.push_back({QString::fromStdString(v.tipo), QString(),
                        QString::fromStdString(TestoNumeroSenzaCoda(v.colonne))});
+      nomi.push_back(v.nome);
+    }
   }
-  Riempi(righe);
+  Riempi(righe, nomi);
 }
 
 void GestioneUnione::CommApri_Click() {
@@ -66,8 +70,8 @@ void GestioneUnione::CommApri_Click() {
 void GestioneUnione::CommGestione_Click() {
   const std::string nome = NomeCorrente();
   if (!nome.empty()) {
-    if (!s_.avvisi || !s_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome,
-                                             "Eliminare questo sistema = " + nome))
+    if (!s_.avvisi || !s_.avvisi->ChiediSiNo("Eliminare il sistema  = " + NomeLeggibile(nome),
+                                             "Eliminare questo sistema = " + NomeLeggibile(nome)))
       return;
     SuonoCestino(s_);
     const bool eliminato = picchetto_ ? EliminaFileCartella(s_, "picchetto", nome + ".txt")

@@ -155,8 +155,8 @@ void Importa::Option1_Click(int indice) {
   for (int r = 0; r < MSFGestioneS->rowCount(); ++r)
     for (int c = 0; c < 2; ++c) {
       const VoceTrasferimento* v = r < static_cast<int>(voci.size()) ? &voci[r] : nullptr;
-      auto* it =
-          new QTableWidgetItem(v ? QString::fromStdString(c == 0 ? v->tipo : v->nome) : QString());
+      auto* it = new QTableWidgetItem(v && c == 0 ? QString::fromStdString(v->tipo) : QString());
+      if (v && c == 1) MettiNomeNellaCella(*it, v->nome);
       it->setTextAlignment(Qt::AlignCenter);
       if (c == 0) it->setBackground(kBande[r % 2]);
       MSFGestioneS->setItem(r, c, it);
@@ -171,8 +171,8 @@ void Importa::CommApri_Click() {
   if (MSFGestioneS->currentColumn() > 1) MSFGestioneS->setCurrentCell(r, 1);
   auto* tipo = MSFGestioneS->item(r, 0);
   auto* nome = MSFGestioneS->item(r, 1);
-  if (!tipo || !nome || nome->text().trimmed().isEmpty()) return;
-  const VoceTrasferimento v{tipo->text().toStdString(), nome->text().trimmed().toStdString()};
+  if (!tipo || NomeDellaCella(nome).empty()) return;
+  const VoceTrasferimento v{tipo->text().toStdString(), NomeDellaCella(nome)};
   const bool esporta = Option1[0]->isChecked();
   CommVisInv->show();
   QCoreApplication::processEvents();

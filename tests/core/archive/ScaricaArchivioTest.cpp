@@ -132,6 +132,9 @@ TEST(ScaricaArchivio, AggiornamentoUccisoLasciaArchivioESistemaInsieme) {
   test::StatoDiProva p;
   p.Scrivi(kFileArchivio, Testo(Estrazioni(1, 20)));
   ASSERT_TRUE(ApplicaArchivioLavoro(p.s, Estrazioni(1, 20)));
+  // The work copy goes after the update; a kill can leave it, hidden, for the next to replace.
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso(kFileArchivioLavoro)));
+  p.Scrivi(kFileArchivioLavoro, "lavoro di prima\r\n");
   const auto nuove = Estrazioni(1, 30);
   test::UccidiAOgniPunto(
       p.s, p.cartella.Percorso(), {"garv/archivio.cna", "kvz/archivio.cna", "kvz/archivio.sse"},

@@ -7,13 +7,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
 #include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
 #include "core/base/BloccoCartella.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/ScritturaSicura.h"
+#include "core/printing/ImpostazioniStampa.h"
+#include "core/systems/CaricaSistema.h"
 
 extern char** environ;
 
@@ -202,6 +207,45 @@ TEST(BloccoCartella, UnaCartellaRimessaDaUnaCopiaDiSicurezza) {
     EXPECT_TRUE(suo.Conferma());
     EXPECT_EQ(p.Leggi("kvz/p.sse"), "nuove impostazioni");
   }
+  fs::remove_all(radice.string() + ".vecchia");
+}
+
+// A save the lock refuses, since another copy now holds the folder, says so and names the
+// folder, not "Errore imprevisto N° = 75" as a disk that failed; nothing is written.
+TEST(BloccoCartella, UnSalvataggioRifiutatoDalBloccoLoDice) {
+  namespace fs = std::filesystem;
+  CartellaConCoppia p;
+  const fs::path radice = p.cartella.Percorso();
+  BloccoCartella prima;
+  ASSERT_EQ(prima.Prendi(radice), BloccoCartella::Esito::Preso);
+  p.s.dati.UsaStrato(prima.Strato());
+  fs::remove_all(radice.string() + ".vecchia");
+  fs::rename(radice, radice.string() + ".vecchia");
+  fs::copy(radice.string() + ".vecchia", radice, fs::copy_options::recursive);
+  BloccoCartella seconda;
+  ASSERT_EQ(seconda.Prendi(radice), BloccoCartella::Esito::Preso);
+  const auto comEra = Tutto(radice);
+  struct Caso {
+    const char* nome;
+    std::function<bool(Stato&)> salva;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {"sistema",
+            [](Stato& s) {
+              s.esecuzione.NomeSistema = "nuovo";
+              AvanzamentoMuto av;
+              return SalvaSistema(s, av);
+            }},
+           {"contatore delle giocate", [](Stato& s) { return ScriviNumeroProgressivo(s, 7); }}}) {
+    SCOPED_TRACE(c.nome);
+    p.avvisi.mostrati.clear();
+    EXPECT_FALSE(c.salva(p.s));
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Salvataggio non fatto:");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[1], radice.string());
+    EXPECT_EQ(Tutto(radice), comEra);
+  }
+  p.s.dati.UsaStrato(StratoDisco());
   fs::remove_all(radice.string() + ".vecchia");
 }
 

@@ -359,4 +359,17 @@ TEST(Cp1252, AndataERitorno) {
   EXPECT_EQ(Cp1252DaUtf8("日"), "?");
 }
 
+// A file's name shown: UTF-8 as it is, other bytes as Windows-1252, never a replacement mark.
+TEST(Cp1252, NomeLeggibile) {
+  struct Caso {
+    const char *byte, *mostrato;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{"alfa", "alfa"},
+                                                   {"citt\xC3\xA0", "citt\xC3\xA0"},
+                                                   {"citt\xE0", "citt\xC3\xA0"},
+                                                   {"\x80uro", "\xE2\x82\xACuro"},
+                                                   {"\xC3", "\xC3\x83"}})
+    EXPECT_EQ(NomeLeggibile(c.byte), c.mostrato) << c.byte;
+}
+
 }  // namespace zef

@@ -331,5 +331,39 @@ TEST(SviluppaDaComando, SoloCalcoloLasciaIlFileDelleColonne) {
   EXPECT_EQ(p.Leggi("kvz/mio.cna"), cna);
 }
 
+// With too little memory the start-up takes a smaller matrix, and a run larger than it puts the
+// rest of its columns on the disk: said once, after the run, with how many and where; a run that
+// fits, or the same matrix given by a test, says nothing.
+TEST(AvviaSviluppo, ColonneSulDiscoPerPocaMemoriaDetteUnaVolta) {
+  for (const bool pocaMemoria : {true, false}) {
+    SCOPED_TRACE(pocaMemoria);
+    test::StatoDiProva p(test::StatoDiProva::Forniti::No);
+    PreparaStatoIniziale(p.s);
+    if (pocaMemoria) {
+      p.s.colonne.LimiteByte = 299'999ull * 6;
+      ASSERT_TRUE(DimensionaMatriceColonne(p.s));
+    } else {
+      p.s.colonne.Dimensiona(200'000);
+    }
+    ASSERT_EQ(p.s.colonne.CapacitaColonne, 200'000);
+    AvanzamentoMuto av;
+    for (int n = 1; n <= 8; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+    AvviaSviluppo(p.s, av);
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
+    for (int n = 1; n <= 26; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+    AvviaSviluppo(p.s, av);
+    ASSERT_EQ(p.s.colonne.ColonneTotali, 230'230);
+    ASSERT_EQ(p.s.colonne.ColonneInMemoria, 200'000);
+    if (!pocaMemoria) {
+      EXPECT_TRUE(p.avvisi.mostrati.empty());
+      continue;
+    }
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Poca memoria:");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[1], "30230 colonne del sistema sono sul disco, nel file");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], p.s.dati.Percorso("kvz/kvz.kvz").string() + ",");
+  }
+}
+
 }  // namespace
 }  // namespace zef

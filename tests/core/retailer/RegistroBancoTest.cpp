@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/Casuale.h"
@@ -187,6 +188,33 @@ TEST(RegistroBanco, OgniPassoGuastoDellaStampaLasciaRegistroEContatore) {
     }
   });
   EXPECT_GT(passi, 0);
+}
+
+// An append killed, or cut by a power failure, at any point of its writes leaves the register and
+// the counter both as they were or both with the new block; the earlier lines stay byte for byte,
+// also those another editor left (LF or CR line ends, a last line left open, a byte that is no
+// Windows-1252 character).
+TEST(RegistroBanco, UnAccodamentoInterrottoNonToccaLeRighePrecedenti) {
+  test::StatoDiProva t(test::StatoDiProva::Forniti::No);
+  t.s.stampa.ProgressivoGiocata = 4;
+  ASSERT_TRUE(ScriviNumeroProgressivo(t.s, 7));
+  t.s.stampa.ProgressivoGiocata = 5;
+  const std::string prima =
+      "***\r\n 1  2  3  4  5  6 \r\nSingole Schedine\ncitt\xE0 \x81\rN4\r\nriga aperta";
+  t.Scrivi(FileConcorso(7), prima);
+  const std::vector<std::string> blocco{"***", "7  8  9  10  11  12  "};
+  test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("giocate"), {"c7.cna", "c7.txt"},
+                         [&](Stato& s) { return AccodaRegistro(s, 7, blocco); });
+  ASSERT_TRUE(AccodaRegistro(t.s, 7, blocco));
+  EXPECT_EQ(t.Leggi(FileConcorso(7)), prima + "\r\n***\r\n7  8  9  10  11  12  \r\n");
+  // One an editor saved as marked UTF-8 stays UTF-8, and reads whole.
+  const std::string utf8 = "\xEF\xBB\xBF***\r\ncitt\xC3\xA0\r\n";
+  t.Scrivi(FileConcorso(7), utf8);
+  ASSERT_TRUE(AccodaRegistro(t.s, 7, {"***", "Citt\xC3\xA0 2"}));
+  EXPECT_EQ(t.Leggi(FileConcorso(7)), utf8 + "***\r\nCitt\xC3\xA0 2\r\n");
+  ASSERT_EQ(LeggiFileBlocchi(t.s, FileConcorso(7))->blocchi.size(), 2u);
+  EXPECT_EQ(LeggiFileBlocchi(t.s, FileConcorso(7))->blocchi[0][1], "citt\xC3\xA0");
+  EXPECT_TRUE(t.avvisi.mostrati.empty());
 }
 
 // The work file cannot be written: a missing "giocate" folder is made again without a notice and

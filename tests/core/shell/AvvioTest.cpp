@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/FileForniti.h"
 #include "core/shell/Avvio.h"
@@ -71,6 +72,25 @@ TEST(Avvio, PercorsoSfondo) {
   EXPECT_EQ(LeggiPercorsoSfondo(p.s), "/home/u/foto mia.png");
   p.Scrivi("garv/foto.txt", "\"/a,b.png\"\r\n");
   EXPECT_EQ(LeggiPercorsoSfondo(p.s), "/a,b.png");
+}
+
+// The background is read again at every re-tile of the windows: a file that will not read is told
+// once per failure, not at each re-tile, and again once it failed anew after a good read.
+TEST(Avvio, SfondoIlleggibileDettoUnaVoltaPerGuasto) {
+  test::StatoDiProva p;
+  p.Scrivi("garv/foto.txt", "/home/u/foto.png\r\n");
+  const test::StratoLetturaGuasta guasto("foto.txt");
+  p.s.dati.UsaStrato(guasto);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LeggiPercorsoSfondo(p.s), "");
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "garv/foto.txt");
+  p.s.dati.UsaStrato(StratoDisco());
+  EXPECT_EQ(LeggiPercorsoSfondo(p.s), "/home/u/foto.png");
+  p.s.dati.UsaStrato(guasto);
+  EXPECT_EQ(LeggiPercorsoSfondo(p.s), "");
+  EXPECT_EQ(LeggiPercorsoSfondo(p.s), "");
+  EXPECT_EQ(p.avvisi.mostrati.size(), 2u);
+  p.s.dati.UsaStrato(StratoDisco());
 }
 
 TEST(NomeSistema, PrimoNomeLiberoETitoli) {

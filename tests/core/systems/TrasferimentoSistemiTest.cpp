@@ -157,13 +157,14 @@ TEST(TrasferimentoSistemi, EsportazioneUccisaLasciaUnaCoppiaIntera) {
 
   for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})
     Scrivi(u.Percorso() / altro, "dell'utente");
-  Scrivi(u.Percorso() / ".mio.sse.ab12cd", "avanzo");
-  Scrivi(u.Percorso() / ".mio.cna.prima", "avanzo");
+  const char* avanzi[] = {".mio.sse.ab12cd", ".mio.cna.prima",
+                          "..salvataggio.0123456789abcdef.Ab12Cd"};
+  for (const char* avanzo : avanzi) Scrivi(u.Percorso() / avanzo, "avanzo");
   ElencaFileUnita(u.Percorso());
   for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})
     EXPECT_TRUE(std::filesystem::exists(u.Percorso() / altro)) << altro;
-  EXPECT_FALSE(std::filesystem::exists(u.Percorso() / ".mio.sse.ab12cd"));
-  EXPECT_FALSE(std::filesystem::exists(u.Percorso() / ".mio.cna.prima"));
+  for (const char* avanzo : avanzi)
+    EXPECT_FALSE(std::filesystem::exists(u.Percorso() / avanzo)) << avanzo;
 }
 
 }  // namespace

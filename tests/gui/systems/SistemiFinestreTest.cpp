@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <filesystem>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
@@ -274,6 +276,58 @@ TEST(GestioneSistemi, ElencoApreEdElimina) {
   p.avvisi.mostrati.clear();
   g.CommGestione_Click();
   EXPECT_TRUE(p.avvisi.mostrati.empty());
+}
+
+// A system whose file name is in Latin-1 bytes (made on another system) lists readable, and opens,
+// saves under its own name and deletes by the bytes it has on disk: no file of another name.
+TEST(GestioneSistemi, NomeInLatin1ApreSalvaEdElimina) {
+  namespace fs = std::filesystem;
+  ProvaSistemi p;
+  const std::string latino = "citt\xE0";
+  for (const char* e : {".sse", ".cna"})
+    fs::rename(p.s.dati.Percorso(std::string("kvz/alfa") + e),
+               p.s.dati.Percorso("kvz").string() + "/" + latino + e);
+  GestioneSistemi g(p.s);
+  ASSERT_EQ(g.MSFGestioneS->rowCount(), 2);
+  const QString citta = QStringLiteral("citt\u00e0");
+  EXPECT_EQ(g.MSFGestioneS->item(1, 1)->text(), citta);
+  g.MSFGestioneS->setCurrentCell(1, 1);
+  EXPECT_EQ(g.Text1->text(), citta);
+  p.s.PosizioniFinestre[21] = 0;
+  g.CheckAprChiudi->setChecked(false);
+  g.CommApri_Click();
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, latino);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 3);
+  EXPECT_EQ(p.s.schermo.TitoloPrincipale,
+            "Programma del Zefiranto   ...Nome sistema = citt\u00e0.cna");
+
+  // The save prompt offers the name readable and answers with its bytes.
+  QTimer::singleShot(0, [&] {
+    auto* s = qobject_cast<GestioneSalva*>(QApplication::activeModalWidget());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->TextNome->text(), citta);
+    s->CommChiudi_Click(0);
+  });
+  EXPECT_EQ(ChiediNome(p.s, latino, nullptr), latino);
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  const auto nomi = [&] {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(p.s.dati.Percorso("kvz")))
+      n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  EXPECT_EQ(nomi(), (std::vector<std::string>{"beta.sse", latino + ".cna", latino + ".sse"}));
+
+  p.avvisi.risposte = {1};
+  g.MSFGestioneS->setCurrentCell(1, 1);
+  g.CommGestione_Click();
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Elimina sistema  = citt\u00e0");
+  EXPECT_EQ(nomi(), std::vector<std::string>{"beta.sse"});
+  EXPECT_EQ(g.MSFGestioneS->rowCount(), 1);
 }
 
 // A system whose file cannot be removed keeps its row, and the user is told instead of the

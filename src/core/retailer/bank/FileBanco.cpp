@@ -120,17 +120,17 @@ bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::stri
   std::string prima;
   std::error_code ec;
   if (std::filesystem::exists(percorso, ec)) {
-    LettoreTesto t;
+    int errore = 0;
+    auto byte = LeggiFileIntero(percorso, kMassimoFileBlocchi, s.dati.Strato(), &errore);
     // A register that exists but cannot be read is not overwritten: its blocks would be lost.
-    if (!t.Apri(percorso, kMassimoFileBlocchi, s.dati.Strato())) {
-      MostraAvviso(s, AvvisoFileNonLetto(FileConcorso(concorso), t.Errore() ? t.Errore() : EIO));
+    if (!byte) {
+      MostraAvviso(s, AvvisoFileNonLetto(FileConcorso(concorso), errore ? errore : EIO));
       return false;
     }
-    while (!t.FineFile()) {
-      auto r = t.LeggiRiga();
-      if (!r) break;
-      prima += *r + "\r\n";
-    }
+    // The earlier lines stay byte for byte, whoever wrote them; only a last line left open is
+    // closed, so that the new block starts a line of its own.
+    prima = std::move(*byte);
+    if (!prima.empty() && prima.back() != '\n' && prima.back() != '\r') prima += "\r\n";
   }
   // The register and the counter change together: a counter left behind would number the next
   // plays again, one gone ahead would skip numbers of plays never registered.
@@ -140,9 +140,11 @@ bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::stri
     AvvisoErroreScrittura(s, NumeroErroreFile(coppia.Errore()));
     return false;
   }
+  // A register an editor saved as marked UTF-8 takes the block in UTF-8: it still reads whole.
+  const bool utf8 = prima.starts_with("\xEF\xBB\xBF") && Utf8Valido(prima);
+  const std::string nuovo = utf8 ? Righe(blocco) : Cp1252DaUtf8(Righe(blocco));
   int numero = 0;
-  if (!ScriviFileSicuro(s.dati.Strato(), percorso, Cp1252DaUtf8(prima + Righe(blocco)), nullptr,
-                        &numero)) {
+  if (!ScriviFileSicuro(s.dati.Strato(), percorso, prima + nuovo, nullptr, &numero)) {
     AvvisoErroreScrittura(s, NumeroErroreFile(numero));
     return false;
   }

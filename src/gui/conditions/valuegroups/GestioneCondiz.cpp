@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/base/Cp1252.h"
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
 #include "core/shell/Midi.h"
 #include "core/state/Stato.h"
@@ -52,10 +53,9 @@ GestioneCondiz::GestioneCondiz(Stato& s, QWidget* parent)
 }
 
 void GestioneCondiz::ElencaSchede() {
-  std::vector<std::vector<QString>> righe;
-  for (const std::string& nome : zef::ElencaSchede(s_))
-    righe.push_back({kTratti, QString::fromStdString(nome), kTratti});
-  Riempi(righe);
+  const std::vector<std::string> nomi = zef::ElencaSchede(s_);
+  std::vector<std::vector<QString>> righe(nomi.size(), {kTratti, QString(), kTratti});
+  Riempi(righe, nomi);
   CommApri->setFocus();
 }
 
@@ -69,13 +69,15 @@ void GestioneCondiz::CommGestione_Click() {
   if (nome.empty()) return;
   Avviso a;
   a.codice = 104;
-  a.titolo = "Elimina sistema  = " + nome;
-  a.righe = {std::string(), std::string(), "Eliminare questo sistema = " + nome, std::string()};
+  a.titolo = "Elimina sistema  = " + NomeLeggibile(nome);
+  a.righe = {std::string(), std::string(), "Eliminare questo sistema = " + NomeLeggibile(nome),
+             std::string()};
   if (MostraAvviso(s_, a) != 1) return;
   SuonoCestino(s_);
   if (!EliminaScheda(s_, nome) && s_.avvisi)
-    s_.avvisi->Messaggio(
-        "Scheda non eliminata:", "Impossibile eliminare il file giocate\\" + nome + ".cne.", 48);
+    s_.avvisi->Messaggio("Scheda non eliminata:",
+                         "Impossibile eliminare il file giocate\\" + NomeLeggibile(nome) + ".cne.",
+                         48);
   // The row left current is highlighted, even when it is the blanked last one.
   TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_);
   MostraRiga(MSFGestioneS->currentRow());
