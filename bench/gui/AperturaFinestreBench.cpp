@@ -17,6 +17,7 @@
 #include "../ArchivioBench.h"
 #include "../CartellaBench.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "gui/conditions/editors/EditorSchemi.h"
 #include "gui/conditions/editors/Sequele1.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -108,7 +109,8 @@ BENCHMARK(BM_StatisticaFinestraControCore)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// "Condizioni uno" (argument 0) and "Ridotti Automatici" (1), from the main window.
+// "Condizioni uno" (argument 0), "Ridotti Automatici" (1) and the schemes of three numbers
+// (2, 77 level boxes), from the main window.
 void BM_AperturaFinestra(benchmark::State& state) {
   CartellaBench b;
   b.s->gioco.NumeriGioco = 48;
@@ -127,6 +129,10 @@ void BM_AperturaFinestra(benchmark::State& state) {
         Sequele1 w(*b.s, &principale);
         Dipingi(w);
         w.reject();
+      } else if (state.range(0) == 2) {
+        CondizTre w(*b.s, &principale);
+        Dipingi(w);
+        w.reject();
       } else {
         gui::gestRidotti2 w(principale);
         Dipingi(w);
@@ -140,6 +146,7 @@ void BM_AperturaFinestra(benchmark::State& state) {
 BENCHMARK(BM_AperturaFinestra)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
