@@ -30,12 +30,17 @@ struct Archivio : CartellaBench {
   std::string Percorso() const { return s->dati.Percorso(kFileArchivioInGioco).string(); }
 };
 
-// The plain reading: every line's six numbers at their fixed positions.
-std::vector<std::array<uint8_t, 6>> LeggiPiano(const std::string& file) {
+std::string LeggiFilePiano(const std::string& file) {
   std::ifstream f(file, std::ios::binary | std::ios::ate);
   std::string t(static_cast<std::size_t>(std::max<std::streamoff>(0, f.tellg())), '\0');
   f.seekg(0);
   f.read(t.data(), static_cast<std::streamsize>(t.size()));
+  return t;
+}
+
+// The plain reading: every line's six numbers at their fixed positions.
+std::vector<std::array<uint8_t, 6>> LeggiPiano(const std::string& file) {
+  const std::string t = LeggiFilePiano(file);
   std::vector<std::array<uint8_t, 6>> e;
   e.reserve(t.size() / 31 + 1);
   for (std::size_t i = 0; i + 17 <= t.size();) {
@@ -52,10 +57,7 @@ std::vector<std::array<uint8_t, 6>> LeggiPiano(const std::string& file) {
 
 // The bonus number of every line, at its fixed position.
 std::vector<uint8_t> LeggiBonusPiano(const std::string& file) {
-  std::ifstream f(file, std::ios::binary | std::ios::ate);
-  std::string t(static_cast<std::size_t>(std::max<std::streamoff>(0, f.tellg())), '\0');
-  f.seekg(0);
-  f.read(t.data(), static_cast<std::streamsize>(t.size()));
+  const std::string t = LeggiFilePiano(file);
   std::vector<uint8_t> b;
   b.reserve(t.size() / 31 + 1);
   for (std::size_t i = 0; i + 19 <= t.size();) {
