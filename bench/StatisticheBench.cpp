@@ -17,6 +17,7 @@
 #include "CartellaBench.h"
 #include "core/archive/Archivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/archive/TabelleRitardi.h"
 #include "core/base/Numeri.h"
 
 namespace zef {
@@ -29,12 +30,17 @@ struct Archivio : CartellaBench {
   std::string Percorso() const { return s->dati.Percorso(kFileArchivioInGioco).string(); }
 };
 
-// The plain reading: every line's six numbers at their fixed positions.
-std::vector<std::array<uint8_t, 6>> LeggiPiano(const std::string& file) {
+std::string LeggiFilePiano(const std::string& file) {
   std::ifstream f(file, std::ios::binary | std::ios::ate);
   std::string t(static_cast<std::size_t>(std::max<std::streamoff>(0, f.tellg())), '\0');
   f.seekg(0);
   f.read(t.data(), static_cast<std::streamsize>(t.size()));
+  return t;
+}
+
+// The plain reading: every line's six numbers at their fixed positions.
+std::vector<std::array<uint8_t, 6>> LeggiPiano(const std::string& file) {
+  const std::string t = LeggiFilePiano(file);
   std::vector<std::array<uint8_t, 6>> e;
   e.reserve(t.size() / 31 + 1);
   for (std::size_t i = 0; i + 17 <= t.size();) {
@@ -49,6 +55,26 @@ std::vector<std::array<uint8_t, 6>> LeggiPiano(const std::string& file) {
   return e;
 }
 
+// The bonus number of every line, at its fixed position.
+std::vector<uint8_t> LeggiBonusPiano(const std::string& file) {
+  const std::string t = LeggiFilePiano(file);
+  std::vector<uint8_t> b;
+  b.reserve(t.size() / 31 + 1);
+  for (std::size_t i = 0; i + 19 <= t.size();) {
+    b.push_back(static_cast<uint8_t>((t[i + 17] - '0') * 10 + (t[i + 18] - '0')));
+    i = t.find('\n', i);
+    if (i == std::string::npos) break;
+    ++i;
+  }
+  return b;
+}
+
+// The window of the delay tables.
+std::vector<std::array<uint8_t, 6>> UltimeCinquemila(std::vector<std::array<uint8_t, 6>> e) {
+  if (e.size() > 5000) e.erase(e.begin(), e.end() - 5000);
+  return e;
+}
+
 // Usciti, Ritardo and Rit.Max of each of n items, from the draws that hold each one.
 struct Conta {
   std::vector<int32_t> usciti, ultima, massimo;
@@ -57,6 +83,13 @@ struct Conta {
     ++usciti[i];
     massimo[i] = std::max(massimo[i], t - ultima[i] - 1);
     ultima[i] = t;
+  }
+  // Usciti, Ritardo and Rit.Max of the items out at least once.
+  int64_t SommaInteri(int32_t D) const {
+    int64_t v = 0;
+    for (std::size_t i = 0; i < usciti.size(); ++i)
+      if (usciti[i] > 0) v += usciti[i] * 1'000'003LL + (D - ultima[i]) * 1009LL + massimo[i];
+    return v;
   }
   int64_t Somma(int32_t D) const {
     int64_t v = 0;
@@ -83,13 +116,13 @@ int64_t SommaRighe(const std::vector<RigaStatistica>& r) {
 
 struct Statistica {
   const char* nome;
-  std::function<int64_t(const Stato&)> programma;
+  std::function<int64_t(Stato&)> programma;
   std::function<int64_t(const std::string&)> piano;
 };
 
 const Statistica kStatistiche[] = {
     {"Ritardi",
-     [](const Stato& s) {
+     [](Stato& s) {
        const auto r = RitardiNumeri(s);
        int64_t v = 0;
        for (int n = 1; n <= 48; ++n) v = v * 31 + r[static_cast<std::size_t>(n)];
@@ -105,7 +138,7 @@ const Statistica kStatistiche[] = {
        for (int n = 1; n <= 48; ++n) v = v * 31 + r[static_cast<std::size_t>(n)];
        return v;
      }},
-    {"Frequenza", [](const Stato& s) { return SommaMisure(StatisticheNumeri(s)); },
+    {"Frequenza", [](Stato& s) { return SommaMisure(StatisticheNumeri(s)); },
      [](const std::string& f) {
        const auto e = LeggiPiano(f);
        Conta c(49);
@@ -113,7 +146,7 @@ const Statistica kStatistiche[] = {
          for (uint8_t x : e[t]) c.Uscita(x, static_cast<int32_t>(t + 1));
        return c.Somma(static_cast<int32_t>(e.size()));
      }},
-    {"TuttiGliAmbi", [](const Stato& s) { return SommaRighe(StatisticheAmbi(s, 0)); },
+    {"TuttiGliAmbi", [](Stato& s) { return SommaRighe(StatisticheAmbi(s, 0)); },
      [](const std::string& f) {
        const auto e = LeggiPiano(f);
        Conta c(49 * 49);
@@ -123,7 +156,7 @@ const Statistica kStatistiche[] = {
              c.Uscita(e[t][a] * 49u + e[t][b], static_cast<int32_t>(t + 1));
        return c.Somma(static_cast<int32_t>(e.size()));
      }},
-    {"TuttiITerni", [](const Stato& s) { return SommaRighe(StatisticheTerni(s, 17)); },
+    {"TuttiITerni", [](Stato& s) { return SommaRighe(StatisticheTerni(s, 17)); },
      [](const std::string& f) {
        const auto e = LeggiPiano(f);
        Conta c(49 * 49);
@@ -137,7 +170,7 @@ const Statistica kStatistiche[] = {
        return c.Somma(static_cast<int32_t>(e.size()));
      }},
     {"NumeriSpia",
-     [](const Stato& s) {
+     [](Stato& s) {
        const RisultatoSpia r =
            CalcolaNumeriSpia(CaricaEstrazioniSpia(s).Estrazioni, 48,
                              {false, true, false, false, false, false, false}, true);
@@ -156,6 +189,70 @@ const Statistica kStatistiche[] = {
          v = v * 7 + *std::max_element(conta.begin() + 1, conta.end());
        }
        return v;
+     }},
+    // The delay tables of the conditions, over the newest 5000 draws.
+    {"RitardoAmbata",
+     [](Stato& s) {
+       AmbataC(s);
+       int64_t v = 0;
+       for (int n = 1; n <= 48; ++n)
+         v = v * 31 + s.archivio.RitardoAmbata[static_cast<std::size_t>(n)];
+       return v;
+     },
+     [](const std::string& f) {
+       const auto e = UltimeCinquemila(LeggiPiano(f));
+       std::array<int32_t, 49> r{};
+       for (const auto& x : e) {
+         for (int n = 1; n <= 48; ++n) ++r[static_cast<std::size_t>(n)];
+         for (uint8_t n : x) r[n] = 0;
+       }
+       int64_t v = 0;
+       for (int n = 1; n <= 48; ++n) v = v * 31 + r[static_cast<std::size_t>(n)];
+       return v;
+     }},
+    {"RitardoAmbo",
+     [](Stato& s) {
+       AmboSx(s);
+       int64_t v = 0;
+       for (int32_t x : s.archivio.RitardoAmbo) v = v * 31 + x;
+       return v;
+     },
+     [](const std::string& f) {
+       const auto e = UltimeCinquemila(LeggiPiano(f));
+       std::array<int32_t, 4849> visto{};
+       for (std::size_t t = 0; t < e.size(); ++t)
+         for (std::size_t a = 0; a < 6; ++a)
+           for (std::size_t b = a + 1; b < 6; ++b)
+             visto[e[t][a] * 100u + e[t][b]] = static_cast<int32_t>(t + 1);
+       int64_t v = 0;
+       for (std::size_t k = 0; k < visto.size(); ++k)
+         v = v * 31 + (k == 0 ? 0 : static_cast<int32_t>(e.size()) - visto[k]);
+       return v;
+     }},
+    {"RitardiVari",
+     [](Stato& s) {
+       RitardiVari(s);
+       const auto& a = s.archivio;
+       int64_t v = 0;
+       for (std::size_t n = 1; n <= 48; ++n)
+         if (a.RitVariUsciti[n] > 0)
+           v += a.RitVariUsciti[n] * 1'000'003LL + a.RitVariRitardo[n] * 1009LL +
+                a.RitVariRitardoMax[n];
+       return v;
+     },
+     [](const std::string& f) {
+       const auto e = UltimeCinquemila(LeggiPiano(f));
+       Conta c(49);
+       for (std::size_t t = 0; t < e.size(); ++t)
+         for (uint8_t x : e[t]) c.Uscita(x, static_cast<int32_t>(t + 1));
+       return c.SommaInteri(static_cast<int32_t>(e.size()));
+     }},
+    {"Bonus", [](Stato& s) { return SommaMisure(StatisticheAggiuntivo(s, false)); },
+     [](const std::string& f) {
+       const auto e = LeggiBonusPiano(f);
+       Conta c(91);
+       for (std::size_t t = 0; t < e.size(); ++t) c.Uscita(e[t], static_cast<int32_t>(t + 1));
+       return c.Somma(static_cast<int32_t>(e.size()));
      }},
 };
 

@@ -1,7 +1,8 @@
 // The windows a user waits for as they open on an archive of 6,000 draws: each built, shown and
 // painted whole, as its menu entry opens it. The statistics windows run in pairs with their core
 // call alone (in turn first); counters: the window as a multiple of its core call, median and
-// worst pair, and the medians in milliseconds.
+// worst pair, and the medians in milliseconds; the same to its first paint alone (built, shown
+// and painted once, before the grab's second paint and the closing).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "../ArchivioBench.h"
 #include "../CartellaBench.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "gui/conditions/editors/EditorSchemi.h"
 #include "gui/conditions/editors/Sequele1.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -53,16 +55,25 @@ void BM_StatisticaFinestraControCore(benchmark::State& state) {
   CartellaBench b;
   b.s->gioco.NumeriGioco = 48;
   ScriviArchivio(*b.s);
-  std::vector<double> rapporti, finestra, core;
+  std::vector<double> rapporti, finestra, core, prima, rapportiPrima;
   int i = 0;
   for (auto _ : state) {
+    double tp = 0;
     auto w = [&] {
+      const auto t0 = std::chrono::steady_clock::now();
+      auto mostra = [&](QWidget& f) {
+        f.show();
+        QApplication::processEvents();
+        tp = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const QPixmap p = f.grab();
+        benchmark::DoNotOptimize(p.width());
+      };
       if (terni) {
         gui::StataaTerni f(*b.s);
-        Dipingi(f);
+        mostra(f);
       } else {
         gui::StatAmbi f(*b.s);
-        Dipingi(f);
+        mostra(f);
       }
     };
     auto c = [&] {
@@ -79,7 +90,13 @@ void BM_StatisticaFinestraControCore(benchmark::State& state) {
     finestra.push_back(tf);
     core.push_back(tc);
     rapporti.push_back(tf / tc);
+    prima.push_back(tp);
+    rapportiPrima.push_back(tp / tc);
   }
+  // Built, shown and painted once, as the user first sees it: without the second paint of the
+  // grab and without closing.
+  state.counters["x_core_prima_pittura"] = Mediana(rapportiPrima);
+  state.counters["prima_pittura_ms"] = Mediana(prima) * 1e3;
   state.counters["x_core"] = Mediana(rapporti);
   state.counters["x_core_peggiore"] = *std::max_element(rapporti.begin(), rapporti.end());
   state.counters["finestra_ms"] = Mediana(finestra) * 1e3;
@@ -92,7 +109,8 @@ BENCHMARK(BM_StatisticaFinestraControCore)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// "Condizioni uno" (argument 0) and "Ridotti Automatici" (1), from the main window.
+// "Condizioni uno" (argument 0), "Ridotti Automatici" (1) and the schemes of three numbers
+// (2, 77 level boxes), from the main window.
 void BM_AperturaFinestra(benchmark::State& state) {
   CartellaBench b;
   b.s->gioco.NumeriGioco = 48;
@@ -111,6 +129,10 @@ void BM_AperturaFinestra(benchmark::State& state) {
         Sequele1 w(*b.s, &principale);
         Dipingi(w);
         w.reject();
+      } else if (state.range(0) == 2) {
+        CondizTre w(*b.s, &principale);
+        Dipingi(w);
+        w.reject();
       } else {
         gui::gestRidotti2 w(principale);
         Dipingi(w);
@@ -124,6 +146,7 @@ void BM_AperturaFinestra(benchmark::State& state) {
 BENCHMARK(BM_AperturaFinestra)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

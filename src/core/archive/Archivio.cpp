@@ -185,15 +185,11 @@ void CalcolaRitardiNumeri(Stato& s) { s.archivio.RitardoCorrente = RitardiNumeri
 void AmbataC(Stato& s) {
   auto& rit = s.archivio.RitardoAmbata;
   rit.fill(0);
-  std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return;
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
-  const size_t da = righe.size() > 5000 ? righe.size() - 5000 : 0;
-  for (size_t i = da; i < righe.size(); ++i) {
-    auto e = LeggiRigaArchivio(righe[i], N);
-    if (!e) continue;
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  for (const Estrazione& e : EstrazioniUltimeRighe(*letto, kFinestraRitardi)) {
     for (int x = 1; x <= N; ++x) ++rit[static_cast<size_t>(x)];
-    for (std::uint8_t x : e->numeri) rit[x] = 0;
+    for (std::uint8_t x : e.numeri) rit[x] = 0;
   }
 }
 

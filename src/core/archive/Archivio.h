@@ -66,7 +66,9 @@ std::vector<std::filesystem::path> ArchivioESistema(const Stato& s);
 std::array<std::int32_t, 91> RitardiNumeri(const Stato& s);
 // RitardoCorrente := RitardiNumeri.
 void CalcolaRitardiNumeri(Stato& s);
-// RitardoAmbata: the same over the last 5000 draws of the working subset.
+// The delay tables look at the newest 5000 lines of the working subset.
+inline constexpr std::size_t kFinestraRitardi = 5000;
+// RitardoAmbata: the same over the draws of those lines.
 void AmbataC(Stato& s);
 
 }  // namespace zef

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <optional>
 
-#include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
@@ -139,16 +138,19 @@ std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const
       if (l.numeri == N && l.byte == *byte && l.percorso == percorso) return l.estrazioni;
   }
   auto e = std::make_shared<EstrazioniLette>();
+  e->Letto = true;
   LettoreTesto t;
-  t.DaTesto(Utf8DaCp1252(*byte));
+  t.DaTesto(TestoDaFile(*byte));
   constexpr std::size_t kMassimoRighe = 1'000'000;
   for (std::size_t n = 0; n < kMassimoRighe; ++n) {
     std::optional<std::string> r = t.LeggiRiga();
     if (!r) break;
+    e->RigheFile = n + 1;
     auto x = LeggiRigaArchivio(*r, N);
     if (!x) continue;
     e->Estrazioni.push_back(std::move(*x));
     e->Righe.push_back(std::move(*r));
+    e->Linee.push_back(static_cast<std::uint32_t>(n));
   }
   const std::lock_guard<std::mutex> g(guardia);
   std::erase_if(lette, [&](const Letta& l) { return l.percorso == percorso; });
@@ -156,6 +158,13 @@ std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const
   if (lette.size() >= kFileTenuti) lette.erase(lette.begin());
   lette.push_back({percorso, N, std::move(*byte), e});
   return e;
+}
+
+std::span<const Estrazione> EstrazioniUltimeRighe(const EstrazioniLette& e, std::size_t righe) {
+  const std::size_t da = e.RigheFile > righe ? e.RigheFile - righe : 0;
+  const auto primo = std::lower_bound(e.Linee.begin(), e.Linee.end(), da);
+  return std::span<const Estrazione>(e.Estrazioni)
+      .subspan(static_cast<std::size_t>(primo - e.Linee.begin()));
 }
 
 std::vector<Estrazione> LeggiEstrazioni(const Stato& s, const std::string& rel,

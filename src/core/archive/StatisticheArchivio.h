@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,14 @@ int LivelloCiclo(const std::string& testo);
 struct EstrazioniLette {
   std::vector<Estrazione> Estrazioni;
   std::vector<std::string> Righe;
+  // The line of the file (from 0) each draw comes from, and the lines read in all.
+  std::vector<std::uint32_t> Linee;
+  std::size_t RigheFile = 0;
+  bool Letto = false;  // false where the file could not be read
 };
+// The draws among the newest `righe` lines of the file, oldest first: the window of the delay
+// tables, where a line that is no draw still takes its place.
+std::span<const Estrazione> EstrazioniUltimeRighe(const EstrazioniLette& e, std::size_t righe);
 // Parsed once and shared by every statistic: the file is read on every call (a read that fails
 // gives none) and parsed again only when its bytes or NumeriGioco changed.
 std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel);

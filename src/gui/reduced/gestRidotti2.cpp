@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -254,13 +255,19 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   LeggiNomiRidotti(s_, nomi);
   catalogo_ = CatalogoImmediati(nomi);
   ElencaRidottiAutomatici();
-  // Every entry is listed now: no column narrower than its widest cell.
+  // Every entry is listed now: no column narrower than its widest cell. Each text measured once:
+  // most of a column repeats a few, and measuring every cell was most of the opening.
   const QFontMetrics fm(MSFGestioneS->font());
   for (int c = 0; c < MSFGestioneS->columnCount(); ++c) {
     int larghezza = MSFGestioneS->columnWidth(c);
+    QSet<QString> misurati;
     for (int r = 0; r < RigheElenco(); ++r)
-      if (const QTableWidgetItem* it = MSFGestioneS->item(r, c))
-        larghezza = std::max(larghezza, fm.horizontalAdvance(it->text()) + 14);
+      if (const QTableWidgetItem* it = MSFGestioneS->item(r, c)) {
+        const QString testo = it->text();
+        if (misurati.contains(testo)) continue;
+        misurati.insert(testo);
+        larghezza = std::max(larghezza, fm.horizontalAdvance(testo) + 14);
+      }
     MSFGestioneS->setColumnWidth(c, larghezza);
   }
   // The last state: its filter first (without saving the one being left), then board and

@@ -18,6 +18,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
+#include "gui/platform/IconeStile.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScritturaXlsx.h"
 #include "gui/platform/Twip.h"
@@ -135,6 +136,8 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
                              .testata = true,
                              .selezione = QAbstractItemView::SingleSelection});
   MSFrequenza->verticalHeader()->setDefaultSectionSize(std::max(Pixel(altezzaRigaTwips), 18));
+  // Every text fits its column: no cell breaks into lines, and none has its breaks looked for.
+  MSFrequenza->setWordWrap(false);
   MSFrequenza->horizontalHeader()->setSectionsClickable(true);
   MSFrequenza->horizontalHeader()->setSortIndicatorShown(false);
   MSFrequenza->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -181,7 +184,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
     auto* b = new QPushButton(Frame4);
     b->setObjectName(QStringLiteral("ComandiF_%1").arg(i));
     b->setToolTip(suggerimenti[i]);
-    b->setIcon(style()->standardIcon(figure[i]));
+    b->setIcon(IconaStandard(this, figure[i]));
     b->setIconSize(QSize(24, 24));
     b->setFixedSize(Pixel(615), Pixel(615));
     b->setAutoDefault(false);

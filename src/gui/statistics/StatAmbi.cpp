@@ -26,10 +26,12 @@ StatAmbi::StatAmbi(Stato& s, QWidget* parent, bool terni)
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Combo1 = new QComboBox(Frame1);
   Combo1->setObjectName(QStringLiteral("Combo1"));
-  if (!terni) Combo1->addItem(QStringLiteral("Tutti"));
+  QStringList voci;
+  if (!terni) voci.append(QStringLiteral("Tutti"));
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   for (int n = 1; n <= N; ++n)
-    Combo1->addItem(terni ? QString::number(n) : QString::fromStdString(TestoIntero(n)));
+    voci.append(terni ? QString::number(n) : QString::fromStdString(TestoIntero(n)));
+  Combo1->addItems(voci);
   auto* l = new QVBoxLayout(Frame1);
   l->addWidget(Combo1);
   ColonnaDestra()->insertWidget(0, Frame1);

@@ -1,10 +1,14 @@
 // The delay tables of the archive over the working subset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/archive/TabelleRitardi.h"
 
 namespace zef {
@@ -123,6 +127,67 @@ TEST(TabelleRitardi, FinestraDiCinquemila) {
     EXPECT_EQ(a.RitardoAmbata[47], righe == 5000 ? 4999 : 5000) << righe;
     EXPECT_EQ(a.RitardoAmbo[4147], righe == 5000 ? 4999 : 5000) << righe;
     EXPECT_EQ(a.RitardoAmbo[4748], 5000);
+  }
+}
+
+// The window is of lines: one that is no draw still takes a place in it. A byte-order mark
+// before the first draw is no part of it.
+TEST(TabelleRitardi, LaFinestraContaLeRighe) {
+  ProvaRitardi p;
+  const std::string con47 = Riga({2, 9, 20, 33, 41, 47});
+  struct Caso {
+    const char* nome;
+    std::string testo;
+    int usciti, ritardo;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"una riga guasta in fondo", con47 + p.Riempitivo(4999) + "xx\r\n", 0, 4999},
+           {"una riga guasta in testa", "xx\r\n" + con47 + p.Riempitivo(4999), 1, 4999},
+           {"marca UTF-8", "\xEF\xBB\xBF" + con47 + p.Riempitivo(9), 1, 9}}) {
+    SCOPED_TRACE(k.nome);
+    p.Scrivi("garv/archivio2.cna", k.testo);
+    TabelleRitardiArchivio(p.s);
+    const auto& a = p.s.archivio;
+    EXPECT_EQ(a.RitVariUsciti[47], k.usciti);
+    EXPECT_EQ(a.RitardoAmbata[47], k.ritardo);
+    EXPECT_EQ(a.RitardoAmbo[4147], k.ritardo);
+  }
+}
+
+// Numbers above 48 would make pair keys past the table: it stays at zeros.
+TEST(TabelleRitardi, ChiaviOltreLaTabella) {
+  ProvaRitardi p;
+  p.s.gioco.NumeriGioco = 90;
+  p.Scrivi("garv/archivio2.cna", Riga({1, 2, 3, 4, 5, 6}) + Riga({1, 2, 3, 4, 50, 90}));
+  AmboSx(p.s);
+  EXPECT_EQ(p.s.archivio.RitardoAmbo[102], 0);
+  EXPECT_EQ(p.s.archivio.RitardoAmbo[4848], 0);
+}
+
+// Within the window the per-number tables are the frequency statistics of the same draws.
+TEST(TabelleRitardi, ComeLaFrequenzaDeiNumeri) {
+  ProvaRitardi p;
+  std::mt19937 g(108);
+  std::string t;
+  for (int i = 0; i < 700; ++i) {
+    std::array<int, 48> n{};
+    std::iota(n.begin(), n.end(), 1);
+    std::shuffle(n.begin(), n.end(), g);
+    std::array<int, 6> e{};
+    std::copy_n(n.begin(), 6, e.begin());
+    std::sort(e.begin(), e.end());
+    t += Riga(e);
+  }
+  p.Scrivi("garv/archivio2.cna", t);
+  TabelleRitardiArchivio(p.s);
+  const std::vector<MisureStatistiche> m = StatisticheNumeri(p.s);
+  const auto& a = p.s.archivio;
+  for (std::size_t n = 1; n <= 48; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(a.RitVariUsciti[n], m[n].Usciti);
+    EXPECT_EQ(a.RitVariRitardo[n], m[n].Ritardo);
+    EXPECT_EQ(a.RitVariRitardoMax[n], m[n].RitardoMassimo);
+    EXPECT_EQ(a.RitardoAmbata[n], m[n].Ritardo);
   }
 }
 

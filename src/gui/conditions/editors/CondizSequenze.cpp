@@ -98,9 +98,11 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   MSFlCondizione_->SfondoGriglia(palette().color(QPalette::Button));
   const int xValori = Pixel(120) + Pixel(1700) + 90;
   MSFlCondizione_->move(xValori, 20);
+  const QColor fondoLivelli(255, 224, 192);
+  QWidget* caselle = editori::ContenitoreCaselle(area, {fondoLivelli});
   for (int v = 0; v <= 6; ++v) {
     Combos_[static_cast<size_t>(v)] =
-        NuovoCombLivello(area, QColor(255, 224, 192), QStringLiteral("Combos%1").arg(v));
+        NuovoCombLivello(caselle, fondoLivelli, QStringLiteral("Combos%1").arg(v));
     QFont f = Combos_[static_cast<size_t>(v)]->font();
     f.setBold(true);
     Combos_[static_cast<size_t>(v)]->setFont(f);
@@ -108,6 +110,7 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
     connect(Combos_[static_cast<size_t>(v)], &QComboBox::activated, this,
             [this, v] { Combos_Click(v); });
   }
+  editori::RaccogliCaselle(caselle);
 
   // Opening: the snapshot is the model's; the levels of the first member, the empty members on.
   for (int v = 0; v <= 6; ++v)

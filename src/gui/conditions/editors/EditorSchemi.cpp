@@ -97,14 +97,16 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
     for (int v = 0; v <= 6; ++v) MSFColFilRis_->Testo(r, v, QStringLiteral(" %1").arg(v));
     MSFColFilRis_->Testo(r, kAttiva, QStringLiteral("Attiva"));
   }
+  QWidget* caselle = editori::ContenitoreCaselle(area, {kStriscia[0], kStriscia[1]});
   for (int k = 1; k <= 11; ++k)
     for (int v = 0; v <= 6; ++v) {
-      QComboBox* cb = NuovoCombLivello(area, kStriscia[k % 2 == 1 ? 0 : 1],
+      QComboBox* cb = NuovoCombLivello(caselle, kStriscia[k % 2 == 1 ? 0 : 1],
                                        QStringLiteral("CombRec%1_%2").arg(k).arg(v));
       cb->move(Pixel(7050 + 600 * v), alto + Pixel(360 * (k - 1)) + 2);
       connect(cb, &QComboBox::activated, this, [this, k, v] { CombRec_Click(k, v); });
       CombRec_[static_cast<size_t>(k)][static_cast<size_t>(v)] = cb;
     }
+  editori::RaccogliCaselle(caselle);
   area->setFixedSize(Pixel(12200), alto + Pixel(360 * 11) + 6);
   RiempiGriglie();
   MSFlCancella_->Corrente(0, 0);

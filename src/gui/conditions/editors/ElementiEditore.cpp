@@ -15,6 +15,7 @@
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
 #include "gui/platform/ColoriLeggibili.h"
+#include "gui/platform/IconeStile.h"
 #include "gui/platform/Shell.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -41,14 +42,26 @@ void Posiziona(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
 
 QWidget* ContenitoreCaselle(QWidget* genitore, const std::vector<QColor>& sfondi) {
   auto* w = new QWidget(genitore);
-  w->setProperty(kFondiCondivisi, true);
+  QStringList nomi;
   QString foglio =
       QStringLiteral("QComboBox { padding-left: 2px; } QComboBox::drop-down { width: 11px; }");
-  for (const QColor& c : sfondi)
+  for (const QColor& c : sfondi) {
+    nomi.append(c.name());
     foglio += QStringLiteral("QComboBox[fondo=\"%1\"] { background: %1; color: %2; }")
                   .arg(c.name(), TestoSu(c).name());
+  }
+  w->setProperty(kFondiCondivisi, nomi);
   w->setStyleSheet(foglio);
   return w;
+}
+
+void RaccogliCaselle(QWidget* contenitore) {
+  // Not childrenRect(): it leaves out the boxes of an editor not shown yet.
+  QRect r;
+  const QList<QWidget*> caselle = contenitore->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* w : caselle) r |= w->geometry();
+  for (QWidget* w : caselle) w->move(w->pos() - r.topLeft());
+  contenitore->setGeometry(r.translated(contenitore->pos()));
 }
 
 QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& sfondo) {
@@ -63,7 +76,7 @@ QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& 
   }();
   c->addItems(voci);
   // The text colour goes with the background: a dark desktop's light text is lost on it.
-  if (genitore && genitore->property(kFondiCondivisi).toBool())
+  if (genitore && genitore->property(kFondiCondivisi).toStringList().contains(sfondo.name()))
     c->setProperty("fondo", sfondo.name());
   else
     c->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 2px; }"
@@ -79,7 +92,7 @@ QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QStrin
   b->setObjectName(nome);
   b->setToolTip(suggerimento);
   b->setAccessibleName(suggerimento.trimmed());
-  b->setIcon(genitore->style()->standardIcon(static_cast<QStyle::StandardPixmap>(figura)));
+  b->setIcon(IconaStandard(genitore, static_cast<QStyle::StandardPixmap>(figura)));
   b->setIconSize(QSize(24, 24));
   return b;
 }

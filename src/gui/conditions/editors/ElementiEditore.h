@@ -43,6 +43,9 @@ QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& 
 // for all of them, as each box's own sheet was most of the editor's opening. Keep other controls
 // out of it: the sheet would reach them too.
 QWidget* ContenitoreCaselle(QWidget* genitore, const std::vector<QColor>& sfondi);
+// Fits the frame, placed over its editor's top left corner, to the boxes placed in it at the
+// editor's coordinates, which stay where they are on the screen: it must cover nothing else.
+void RaccogliCaselle(QWidget* contenitore);
 // A picture button known by its tool tip.
 QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QString& suggerimento,
                             int figura);

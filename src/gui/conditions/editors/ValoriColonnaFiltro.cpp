@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -40,15 +41,22 @@ ValoriColonnaFiltro::ValoriColonnaFiltro(QWidget* parent, int larghezzaEtichetta
   for (int tipo = 0; tipo <= 1; ++tipo) {
     MSFColFilRis->setRowHeight(tipo, h);
     const QColor fondo = tipo == 0 ? Rosa() : Arancio();
+    // A row of boxes as one piece of the grid, of their own fixed size.
+    QWidget* caselle = ContenitoreCaselle(this, {fondo});
+    caselle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* lc = new QHBoxLayout(caselle);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->setSpacing(0);
+    l->addWidget(caselle, 1 + tipo, 1, 1, 7);
     Cella(MSFColFilRis, tipo, 0,
           tipo == 0 ? QStringLiteral("Punti") : QStringLiteral("Consecutivi"), fondo);
     for (int v = 0; v <= 6; ++v) {
       Cella(MSFColFilRis, tipo, v + 1, ConSegno(v), Bianco());
       QComboBox* c = CasellaLivelli(
-          this, QStringLiteral("%1_%2").arg(tipo == 0 ? "CombRec" : "CombRec2").arg(v), fondo);
+          caselle, QStringLiteral("%1_%2").arg(tipo == 0 ? "CombRec" : "CombRec2").arg(v), fondo);
       c->setFixedWidth(valore);
       livelli_[static_cast<size_t>(tipo)][static_cast<size_t>(v)] = c;
-      l->addWidget(c, 1 + tipo, v + 1);
+      lc->addWidget(c);
       connect(c, &QComboBox::activated, this,
               [this, tipo, v](int indice) { Livello_Click(tipo, v, indice); });
     }

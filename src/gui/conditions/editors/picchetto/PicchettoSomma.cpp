@@ -198,11 +198,13 @@ void PicchettoSomma::CreaControlli() {
   MSFPunti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSFPunti->installEventFilter(this);
   Text1 = new EditorValore(MSFPunti);
-  auto* livelli = new QVBoxLayout;
+  QWidget* caselle = editori::ContenitoreCaselle(Frame1, {editori::Rosa()});
+  auto* livelli = new QVBoxLayout(caselle);
+  livelli->setContentsMargins(0, 0, 0, 0);
   livelli->setSpacing(0);
   livelli->addSpacing(Pixel(510));
   for (int m = 1; m <= 5; ++m) {
-    auto* c = editori::CasellaLivelli(Frame1, QStringLiteral("CombRec%1").arg(m));
+    auto* c = editori::CasellaLivelli(caselle, QStringLiteral("CombRec%1").arg(m));
     c->setFixedHeight(Pixel(510));
     c->setMinimumWidth(Pixel(1000));
     c->installEventFilter(this);
@@ -216,7 +218,7 @@ void PicchettoSomma::CreaControlli() {
   }
   auto* l1 = new QHBoxLayout(Frame1);
   l1->addWidget(MSFPunti);
-  l1->addLayout(livelli);
+  l1->addWidget(caselle);
 
   // Plain sum or picchetto, and the picchetto's values.
   Frame3 = new QGroupBox(this);

@@ -205,6 +205,7 @@ void EditoreRighe::CostruisciCornici(int& destra, int& basso) {
     auto* live = new QGroupBox(f);
     live->setObjectName(QStringLiteral("FramLive%1").arg(p));
     Posiziona(live, 90, altoLive, larghezzaGriglia, 390);
+    QWidget* caselle = ContenitoreCaselle(f, {Rosa(), Arancio()});
     for (int rr = 0; rr < qui; ++rr) {
       const int r = p * per + rr;
       const QColor fondo = rr % 2 == 0 ? Rosa() : Arancio();
@@ -213,7 +214,7 @@ void EditoreRighe::CostruisciCornici(int& destra, int& basso) {
         const QString nome = QStringLiteral("CombRec%1%2")
                                  .arg(rr == 0 ? QString() : QStringLiteral("%1_").arg(rr + 1))
                                  .arg(d_.valori * p + v);
-        QComboBox* c = CasellaLivelli(f, nome, fondo);
+        QComboBox* c = CasellaLivelli(caselle, nome, fondo);
         Posiziona(c, 90 + v * d_.larghezzaCella + 15, altoCombo + rr * passoCombo,
                   d_.larghezzaCella, 300);
         connect(c, &QComboBox::activated, this, [this, r, v](int i) { SceltaLivello(r, v, i); });
@@ -223,6 +224,7 @@ void EditoreRighe::CostruisciCornici(int& destra, int& basso) {
       Posiziona(cb, 120 + rr * 2400, 60, 2200, 300);
       cb->setToolTip(d_.etichette.value(r));
     }
+    RaccogliCaselle(caselle);
   }
   destra = kSinistra + 2 * larghezzaCornice + 120;
   basso = kAlto + ((cornici + 1) / 2) * (altezzaCornice + 60);
@@ -276,6 +278,7 @@ void EditoreRighe::Costruisci() {
                         d_.livelliSotto && Colonna0();
     // The block under the grid: the values' heading, then each grid row's boxes after its name.
     const int xBlocco = kSinistra + d_.larghezzaEtichetta + 60, yBlocco = bassoModifica + 60;
+    QWidget* caselle = ContenitoreCaselle(this, {QColor(128, 255, 255), Rosa(), Arancio()});
     for (int r = 0; r < righe; ++r) {
       const QColor fondo = righe > 2 && d_.livelli == DescrittoreRighe::Livelli::PerRiga
                                ? (r % 2 == 0 ? QColor(128, 255, 255) : Rosa())
@@ -287,7 +290,7 @@ void EditoreRighe::Costruisci() {
                 ? QStringLiteral("CombRec%1")
                       .arg(d_.livelli == DescrittoreRighe::Livelli::PerRiga ? r : v)
                 : QStringLiteral("CombRec%1_%2").arg(r + 1).arg(v);
-        QComboBox* c = CasellaLivelli(this, nome, fondo);
+        QComboBox* c = CasellaLivelli(caselle, nome, fondo);
         if (sotto)
           Posiziona(
               c, kSinistra + (Colonna0() ? d_.larghezzaEtichetta : 0) + v * d_.larghezzaCella + 15,
@@ -302,6 +305,7 @@ void EditoreRighe::Costruisci() {
         combo_[static_cast<size_t>(r)].push_back(c);
       }
     }
+    RaccogliCaselle(caselle);
     if (sotto) {
       bassoModifica += 60 + righe * 400;
     } else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) {
