@@ -54,13 +54,6 @@ void TogliUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
     }
   }
 }
-// What positions 1..5 of a column (ascending numbers of 1..90) add up to in a per-number table.
-template <class S, class T, size_t N>
-S SommaCinque(const std::array<T, N>& perNumero, const std::array<int32_t, 7>& n) {
-  S s{};
-  for (size_t k = 1; k <= 5; ++k) s += perNumero[static_cast<size_t>(n[k])];
-  return s;
-}
 
 // The smallest and largest of a per-number table over the numbers in play (fuori for a number
 // outside the table, and for none in play): the bounds of what a sixth number adds to a prefix's

@@ -148,6 +148,8 @@ class Enumerazione : public CorsaSviluppo {
   // already; none when no thread could be started. pagine: the matrix's pages, faulted in ahead
   // by the workers.
   std::optional<bool> EnumeraInParallelo(int processori, Tripla prima, PagineAvanti& pagine);
+  // That run's workers, their slots and this thread's share of the handover.
+  class Parallelo;
   int Processori() const;
   // No count of cores asked for: the run chooses its own.
   static bool SceltaLibera();

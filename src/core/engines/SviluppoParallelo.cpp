@@ -466,94 +466,74 @@ int Enumerazione::Processori() const {
 
 bool Enumerazione::SceltaLibera() { return processoriRichiesti.load() == 0; }
 
-// The columns are judged on several cores, a piece (a run of three-number prefixes in
-// enumeration order, of about the same number of columns) at a time. Each worker writes the
-// accepted columns of its piece as rows of the matrix into a slot of its own; this thread takes
-// the slots in enumeration order and, per three-number prefix, copies the rows into the matrix
-// (or handles them one by one where a reduction, the counting or the overflow file needs it)
-// exactly as the single walk does: same columns, same order, same counts. The progress display
-// and the stop go per three-number prefix. A slot's readiness wakes only the thread waiting for
-// it: no lock or broadcast per piece.
-std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla primaTripla,
-                                                     PagineAvanti& pagine) {
-  const int N = static_cast<int>(numeri_.size());
-  const PianoSviluppo& piano = *piano_;
-  std::vector<Tripla> triple = Triple(N);
-  {
-    // The prefixes before the first are walked already.
-    const auto prima = std::lower_bound(
-        triple.begin(), triple.end(), primaTripla,
-        [](Tripla x, Tripla y) { return std::tie(x.i1, x.i2, x.i3) < std::tie(y.i1, y.i2, y.i3); });
-    triple.erase(triple.begin(), prima);
-  }
-  if (triple.empty()) return std::nullopt;
-  int64_t resto = 0;  // the columns below them
-  for (const Tripla& t : triple) resto += Combinazioni(N - 1 - t.i3, 3);
-  // Enough pieces for the workers to even out; few enough that the handover costs nothing.
-  const int64_t bersaglio = std::clamp<int64_t>(resto / (16 * processori), 4096, 65536);
+namespace {
+
+// The prefixes from prima on in enumeration order: those before it are walked already.
+std::vector<Tripla> TripleDa(int n, Tripla prima) {
+  std::vector<Tripla> triple = Triple(n);
+  const auto da = std::lower_bound(triple.begin(), triple.end(), prima, [](Tripla x, Tripla y) {
+    return std::tie(x.i1, x.i2, x.i3) < std::tie(y.i1, y.i2, y.i3);
+  });
+  triple.erase(triple.begin(), da);
+  return triple;
+}
+
+// The run's prefixes cut into pieces of about the same number of columns.
+struct Pezzi {
   std::vector<size_t> inizio{0};  // piece k: the prefixes inizio[k] .. inizio[k + 1] - 1
-  int64_t righeMassime = 0, triplePerPezzo = 0;
-  {
-    int64_t colonne = 0;
-    for (size_t t = 0; t < triple.size(); ++t) {
-      colonne += Combinazioni(N - 1 - triple[t].i3, 3);
-      if (colonne >= bersaglio || t + 1 == triple.size()) {
-        righeMassime = std::max(righeMassime, colonne);
-        triplePerPezzo = std::max(triplePerPezzo, static_cast<int64_t>(t + 1 - inizio.back()));
-        inizio.push_back(t + 1);
-        colonne = 0;
-      }
+  int64_t righeMassime = 0;       // the columns below the largest piece
+  int64_t triplePerPezzo = 0;     // the prefixes of the longest
+  int32_t Quanti() const { return static_cast<int32_t>(inizio.size() - 1); }
+};
+
+// Enough pieces for the workers to even out; few enough that the handover costs nothing.
+Pezzi Dividi(const std::vector<Tripla>& triple, int n, int processori) {
+  int64_t resto = 0;  // the columns below them
+  for (const Tripla& t : triple) resto += Combinazioni(n - 1 - t.i3, 3);
+  const int64_t bersaglio = std::clamp<int64_t>(resto / (16 * processori), 4096, 65536);
+  Pezzi p;
+  int64_t colonne = 0;
+  for (size_t t = 0; t < triple.size(); ++t) {
+    colonne += Combinazioni(n - 1 - triple[t].i3, 3);
+    if (colonne >= bersaglio || t + 1 == triple.size()) {
+      p.righeMassime = std::max(p.righeMassime, colonne);
+      p.triplePerPezzo = std::max(p.triplePerPezzo, static_cast<int64_t>(t + 1 - p.inizio.back()));
+      p.inizio.push_back(t + 1);
+      colonne = 0;
     }
   }
-  const auto pezzi = static_cast<int32_t>(inizio.size() - 1);
-  std::atomic<int32_t> prossimo{0};
-  std::atomic<bool> basta{false};
-  // While this thread yields to the event loop, which may touch the state the plan reads, no
-  // prefix is being judged: prefixes hold giudizio shared, the yields hold it alone, and pausa
-  // keeps new prefixes from starting while they wait for it.
-  std::shared_mutex giudizio;
-  std::atomic<int32_t> pausa{0};
+  return p;
+}
 
-  const Giudice giudica(piano, numeri_, SestiDopo());
-  // A run into difference batches drops on the workers the accepted columns that the rows kept
-  // so far cover (a built-in table's, and those its reductions keep), as this thread would: the
-  // kept rows only grow, so a column they cover now is covered when its turn comes. Looked up
-  // here, every accepted column took this thread longer than the judging on the workers. The
-  // workers read a copy, made again when this thread has kept more rows.
-  std::mutex mutexTenute;
-  std::shared_ptr<const IndiceSottoinsiemi> tenute;  // under mutexTenute
-  int32_t righeTenute = 0;                           // and the matrix's rows then
-  int64_t ridotteTenute = -1;                        // ColonneRidotte of the copy
-  auto aggiornaTenute = [&] {
-    if (!nelLotto_ || !copertura_ || d_.ColonneRidotte == ridotteTenute) return;
-    auto copia = std::make_shared<const IndiceSottoinsiemi>(*copertura_);
-    ridotteTenute = d_.ColonneRidotte;
-    const std::lock_guard<std::mutex> g(mutexTenute);
-    tenute = std::move(copia);
-    righeTenute = d_.ColonneInMemoria;
-  };
-  auto leggiTenute = [&] {
-    const std::lock_guard<std::mutex> g(mutexTenute);
-    return std::pair(tenute, righeTenute);
-  };
-  aggiornaTenute();
-  // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
-  // workers between their pieces: the copy is then all this thread does per row.
-  pagine.Da(d_.ColonneInMemoria);
-  std::atomic<int64_t> righeCopiate{d_.ColonneInMemoria};  // as this thread last left them
-  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows. Into
-  // difference batches fewer: a piece judged further ahead drops its covered columns by older
-  // kept rows, and this thread looks up again each one it passes. On 12 workers, four pieces a
-  // worker handed this thread 2.5 times the rows of two past them, which took it 2.4 times as
-  // long; on two workers of a busy machine, two past them left the workers waiting for this
-  // thread's reductions and cost a quarter of the run. Six past the workers held them waiting
-  // for a free slot behind a piece whose worker had lost its core on a busy machine (a third of
-  // their time on 4 to 8 cores): with two pieces a worker and six more a built-in table's run
-  // took 0.96 times the full development's wall there (median of 48 pairs, against 1.01),
-  // workers with no free slot still dropping covered rows from the ready pieces.
-  const int32_t posti = std::min<int32_t>(pezzi, nelLotto_ && copertura_
-                                                     ? std::min(4 * processori, 2 * processori + 6)
-                                                     : 4 * processori);
+}  // namespace
+
+// The columns are judged on several cores, a piece (a run of three-number prefixes in
+// enumeration order, of about the same number of columns) at a time. Each worker writes the
+// accepted columns of its piece as rows of the matrix into a slot of its own (Lavora); this
+// thread takes the slots in enumeration order (Raccogli) and, per three-number prefix, copies the
+// rows into the matrix (or handles them one by one where a reduction, the counting or the
+// overflow file needs it) exactly as the single walk does (Versa): same columns, same order, same
+// counts. The progress display and the stop go per three-number prefix. A slot's readiness wakes
+// only the thread waiting for it: no lock or broadcast per piece.
+class Enumerazione::Parallelo {
+ public:
+  Parallelo(Enumerazione& e, int processori, std::vector<Tripla> triple, PagineAvanti& pagine);
+
+  // A worker: judges the next free piece into its slot, until none is left or the run stops.
+  void Lavora();
+  // Takes the pieces in order into the matrix; false where a column's handling failed or a
+  // worker has thrown.
+  bool Raccogli(const Lavoratori& lavoratori);
+  // The workers stop for the yields alone (a progress step, a difference batch's reduction):
+  // a difference run that stopped them for every prefix took longer than one core. prima: before
+  // the yield, else after it.
+  void Cede(bool prima);
+  // What makes the workers return, and what wakes this thread after a worker's throw.
+  void Ferma();
+  void Guasto();
+
+ private:
+  // A worker's slot.
   struct alignas(64) Posto {
     std::atomic<int32_t> libero{0};    // the piece that may fill it next
     std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
@@ -566,139 +546,375 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
     // thread (2).
     std::atomic<int32_t> preso{0};
   };
-  std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
-  for (int32_t k = 0; k < posti; ++k) {
-    posto[k].libero.store(k, std::memory_order_relaxed);
-    posto[k].fine.reserve(static_cast<size_t>(triplePerPezzo));
-    posto[k].coperte.reserve(static_cast<size_t>(triplePerPezzo));
+
+  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows. Into
+  // difference batches fewer: a piece judged further ahead drops its covered columns by older
+  // kept rows, and this thread looks up again each one it passes. On 12 workers, four pieces a
+  // worker handed this thread 2.5 times the rows of two past them, which took it 2.4 times as
+  // long; on two workers of a busy machine, two past them left the workers waiting for this
+  // thread's reductions and cost a quarter of the run. Six past the workers held them waiting
+  // for a free slot behind a piece whose worker had lost its core on a busy machine (a third of
+  // their time on 4 to 8 cores): with two pieces a worker and six more a built-in table's run
+  // took 0.96 times the full development's wall there (median of 48 pairs, against 1.01),
+  // workers with no free slot still dropping covered rows from the ready pieces.
+  int32_t Posti() const {
+    return std::min<int32_t>(pezzi_.Quanti(), e_.nelLotto_ && e_.copertura_
+                                                  ? std::min(4 * processori_, 2 * processori_ + 6)
+                                                  : 4 * processori_);
   }
-  // The piece this thread is handling.
-  std::atomic<int32_t> inMano{0};
+  // A new copy of the kept rows for the workers, when this thread has kept more since the last.
+  void AggiornaTenute();
+  std::pair<std::shared_ptr<const IndiceSottoinsiemi>, int32_t> LeggiTenute();
   // A worker with no free slot drops from the first ready piece past the next one the columns
   // that the rows kept since its look-up cover: on many cores this thread, which takes the
   // pieces in order, is the run's limit. On 15 workers it was handed about 300,000 rows of a
   // built-in table's run and looked up again in its index 110,000 five-number prefixes of them;
   // 120,000 and 20,000 with this. The next piece is left alone: this thread would wait for it.
   // False when there was none to drop from.
-  auto rinfresca = [&](std::shared_ptr<const IndiceSottoinsiemi>& filtro,
-                       IndiceSottoinsiemi::Quattro& q) {
-    auto [nuovo, righeNuove] = leggiTenute();
-    if (!nuovo) return false;
-    const int32_t da = inMano.load(std::memory_order_acquire) + 2;
-    for (int32_t j = da; j < std::min(pezzi, da + posti - 1); ++j) {
-      Posto& x = posto[j % posti];
-      if (x.pronto.load(std::memory_order_acquire) != j + 1) continue;
-      int32_t libero = 0;
-      if (!x.preso.compare_exchange_strong(libero, 1, std::memory_order_acquire)) continue;
-      // Ready and not yet let go: this thread frees the slot before it lets it be held.
-      const bool giudicato = x.libero.load(std::memory_order_acquire) == j &&
-                             x.pronto.load(std::memory_order_acquire) == j + 1;
-      const bool utile = giudicato && righeNuove > x.righeTenute;
-      if (utile) {
-        if (nuovo != filtro) {
-          filtro = nuovo;
-          q = {};
-        }
-        Rifiltra(*filtro, q, x.righe.get(), x.fine, x.coperte);
-        x.tenute = filtro->Versione();
-        x.righeTenute = righeNuove;
-      }
-      x.preso.store(0, std::memory_order_release);
-      x.preso.notify_all();
-      if (utile) return true;
-    }
-    return false;
-  };
-  auto lavora = [&] {
-    StatoPrefisso st;
-    piano.PreparaStato(st);
-    IndiceSottoinsiemi::Quattro q;
-    std::shared_ptr<const IndiceSottoinsiemi> filtro;
-    for (;;) {
-      const int32_t k = prossimo.fetch_add(1, std::memory_order_relaxed);
-      if (k >= pezzi) return;
-      Posto& p = posto[k % posti];
-      // Woken as this thread lets the slot go, and so moves on a piece: the rows it kept
-      // meanwhile may cover more of the ready ones. Woken for every piece this thread let go,
-      // not only for their own slot, the workers cost it more in the wake-ups than they saved it.
-      bool atteso = false;
-      for (int32_t v; (v = p.libero.load(std::memory_order_acquire)) != k;) {
-        if (basta.load()) return;
-        if (nelLotto_ && rinfresca(filtro, q)) continue;
-        atteso = true;
-        p.libero.wait(v);
-      }
-      if (atteso && nelLotto_) rinfresca(filtro, q);
-      if (!p.righe)
-        p.righe = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 +
-                                                            kCoda);
-      auto [f, righe] = leggiTenute();
-      if (f != filtro) {
-        filtro = std::move(f);
+  bool Rinfresca(std::shared_ptr<const IndiceSottoinsiemi>& filtro, IndiceSottoinsiemi::Quattro& q);
+  // The sixth numbers of sesti below the five numbers of c that rows da + 1.. of the matrix
+  // cover, by the rows' numbers as bits (made once a row is first asked for): the few rows kept
+  // since a worker's look-up, where the index would look up every subset again.
+  PianoSviluppo::Bits91 CopertiDopo(const Colonna6& c, const PianoSviluppo::Bits91& sesti,
+                                    int32_t da);
+  // The rows of one three-number prefix, handled as the single walk handles its columns.
+  // giudicate: the Versione of the kept rows the worker dropped the covered ones by, righe the
+  // matrix's rows then.
+  bool Versa(const uint8_t* a, size_t righe, uint64_t giudicate, int32_t righeGiudicate);
+  // Until the slot holds the piece; false once a worker has thrown.
+  static bool Aspetta(const Lavoratori& lavoratori, Posto& p, int32_t pezzo);
+
+  // Up to this many rows kept since a worker's look-up are checked by CopertiDopo; past them the
+  // index is looked up again. With 64, this thread's scan of the new rows held the workers
+  // waiting for free slots a fifth of a built-in table's run; four or fewer read as fast as the
+  // index.
+  static constexpr int32_t kNuoveAlPiu = 4;
+
+  Enumerazione& e_;
+  DepositoColonne& d_;
+  const int N_;
+  const int processori_;
+  const std::vector<Tripla> triple_;
+  const Pezzi pezzi_;
+  PagineAvanti& pagine_;
+  std::atomic<int32_t> prossimo_{0};
+  std::atomic<bool> basta_{false};
+  // While this thread yields to the event loop, which may touch the state the plan reads, no
+  // prefix is being judged: prefixes hold giudizio_ shared, the yields hold it alone, and pausa_
+  // keeps new prefixes from starting while they wait for it.
+  std::shared_mutex giudizio_;
+  std::atomic<int32_t> pausa_{0};
+  std::unique_lock<std::shared_mutex> solo_{giudizio_, std::defer_lock};
+  const Giudice giudica_;
+  // A run into difference batches drops on the workers the accepted columns that the rows kept
+  // so far cover (a built-in table's, and those its reductions keep), as this thread would: the
+  // kept rows only grow, so a column they cover now is covered when its turn comes. Looked up
+  // here, every accepted column took this thread longer than the judging on the workers. The
+  // workers read a copy, made again when this thread has kept more rows.
+  std::mutex mutexTenute_;
+  std::shared_ptr<const IndiceSottoinsiemi> tenute_;  // under mutexTenute_
+  int32_t righeTenute_ = 0;                           // and the matrix's rows then
+  int64_t ridotteTenute_ = -1;                        // ColonneRidotte of the copy
+  std::atomic<int64_t> righeCopiate_;                 // as this thread last left them
+  const int32_t posti_;
+  std::unique_ptr<Posto[]> posto_;
+  std::atomic<int32_t> inMano_{0};  // the piece this thread is handling
+  // CopertiDopo's rows as bits, and the numbers a row shares with a column that it covers.
+  std::vector<std::array<uint64_t, 2>> maschere_;
+  const int comuni_;
+  StatoPrefisso st_;  // Versa's
+};
+
+Enumerazione::Parallelo::Parallelo(Enumerazione& e, int processori, std::vector<Tripla> triple,
+                                   PagineAvanti& pagine)
+    : e_(e),
+      d_(e.d_),
+      N_(static_cast<int>(e.numeri_.size())),
+      processori_(processori),
+      triple_(std::move(triple)),
+      pezzi_(Dividi(triple_, N_, processori)),
+      pagine_(pagine),
+      giudica_(*e.piano_, e.numeri_, e.SestiDopo()),
+      righeCopiate_(e.d_.ColonneInMemoria),
+      posti_(Posti()),
+      posto_(new Posto[static_cast<size_t>(posti_)]),
+      comuni_(7 - std::clamp(e.differenza_, 1, 6)) {
+  AggiornaTenute();
+  // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
+  // workers between their pieces: the copy is then all this thread does per row.
+  pagine_.Da(d_.ColonneInMemoria);
+  for (int32_t k = 0; k < posti_; ++k) {
+    posto_[k].libero.store(k, std::memory_order_relaxed);
+    posto_[k].fine.reserve(static_cast<size_t>(pezzi_.triplePerPezzo));
+    posto_[k].coperte.reserve(static_cast<size_t>(pezzi_.triplePerPezzo));
+  }
+}
+
+void Enumerazione::Parallelo::AggiornaTenute() {
+  if (!e_.nelLotto_ || !e_.copertura_ || d_.ColonneRidotte == ridotteTenute_) return;
+  auto copia = std::make_shared<const IndiceSottoinsiemi>(*e_.copertura_);
+  ridotteTenute_ = d_.ColonneRidotte;
+  const std::lock_guard<std::mutex> g(mutexTenute_);
+  tenute_ = std::move(copia);
+  righeTenute_ = d_.ColonneInMemoria;
+}
+
+std::pair<std::shared_ptr<const IndiceSottoinsiemi>, int32_t>
+Enumerazione::Parallelo::LeggiTenute() {
+  const std::lock_guard<std::mutex> g(mutexTenute_);
+  return std::pair(tenute_, righeTenute_);
+}
+
+bool Enumerazione::Parallelo::Rinfresca(std::shared_ptr<const IndiceSottoinsiemi>& filtro,
+                                        IndiceSottoinsiemi::Quattro& q) {
+  auto [nuovo, righeNuove] = LeggiTenute();
+  if (!nuovo) return false;
+  const int32_t da = inMano_.load(std::memory_order_acquire) + 2;
+  for (int32_t j = da; j < std::min(pezzi_.Quanti(), da + posti_ - 1); ++j) {
+    Posto& x = posto_[j % posti_];
+    if (x.pronto.load(std::memory_order_acquire) != j + 1) continue;
+    int32_t libero = 0;
+    if (!x.preso.compare_exchange_strong(libero, 1, std::memory_order_acquire)) continue;
+    // Ready and not yet let go: this thread frees the slot before it lets it be held.
+    const bool giudicato = x.libero.load(std::memory_order_acquire) == j &&
+                           x.pronto.load(std::memory_order_acquire) == j + 1;
+    const bool utile = giudicato && righeNuove > x.righeTenute;
+    if (utile) {
+      if (nuovo != filtro) {
+        filtro = nuovo;
         q = {};
       }
-      p.tenute = filtro ? filtro->Versione() : 0;
-      p.righeTenute = righe;
-      uint8_t* const prima = p.righe.get();
-      uint8_t* r = prima;
-      p.fine.clear();
-      p.coperte.clear();
-      // A yield waits for the prefixes being judged, not for whole pieces: the reductions of a
-      // difference run yield a few hundred times.
-      for (size_t t = inizio[static_cast<size_t>(k)]; t < inizio[static_cast<size_t>(k) + 1]; ++t) {
-        for (int32_t v; (v = pausa.load()) != 0;) {
-          if (basta.load()) return;
-          pausa.wait(v);
-        }
-        std::shared_lock<std::shared_mutex> g(giudizio);
-        if (basta.load()) return;
-        int64_t coperte = 0;
-        r = giudica(triple[t], st, r, filtro.get(), q, coperte);
-        p.fine.push_back(static_cast<size_t>(r - prima) / 6);
-        p.coperte.push_back(coperte);
-      }
-      // The rows kept while the piece was judged drop the columns they cover here rather than on
-      // this thread, which found most rows handed over covered by its turn: on twelve workers a
-      // sixth fewer rows reach it, and a fifth fewer prefixes are looked up in its index again.
-      if (auto [nuovo, righeNuove] = leggiTenute(); nuovo && nuovo != filtro) {
-        filtro = std::move(nuovo);
-        q = {};
-        Rifiltra(*filtro, q, prima, p.fine, p.coperte);
-        p.tenute = filtro->Versione();
-        p.righeTenute = righeNuove;
-      }
-      p.pronto.store(k + 1, std::memory_order_release);
-      p.pronto.notify_one();
-      if (pagine.Attive() && pausa.load() == 0) {
-        std::shared_lock<std::shared_mutex> g(giudizio);
-        if (!basta.load()) pagine.Avanza(righeCopiate.load(std::memory_order_relaxed), 4);
-      }
+      Rifiltra(*filtro, q, x.righe.get(), x.fine, x.coperte);
+      x.tenute = filtro->Versione();
+      x.righeTenute = righeNuove;
     }
-  };
-  // The workers stop for the yields alone (a progress step, a difference batch's reduction):
-  // a difference run that stopped them for every prefix took longer than one core.
-  std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+    x.preso.store(0, std::memory_order_release);
+    x.preso.notify_all();
+    if (utile) return true;
+  }
+  return false;
+}
+
+void Enumerazione::Parallelo::Lavora() {
+  const bool nelLotto = e_.nelLotto_;
+  StatoPrefisso st;
+  giudica_.Piano().PreparaStato(st);
+  IndiceSottoinsiemi::Quattro q;
+  std::shared_ptr<const IndiceSottoinsiemi> filtro;
+  for (;;) {
+    const int32_t k = prossimo_.fetch_add(1, std::memory_order_relaxed);
+    if (k >= pezzi_.Quanti()) return;
+    Posto& p = posto_[k % posti_];
+    // Woken as this thread lets the slot go, and so moves on a piece: the rows it kept
+    // meanwhile may cover more of the ready ones. Woken for every piece this thread let go,
+    // not only for their own slot, the workers cost it more in the wake-ups than they saved it.
+    bool atteso = false;
+    for (int32_t v; (v = p.libero.load(std::memory_order_acquire)) != k;) {
+      if (basta_.load()) return;
+      if (nelLotto && Rinfresca(filtro, q)) continue;
+      atteso = true;
+      p.libero.wait(v);
+    }
+    if (atteso && nelLotto) Rinfresca(filtro, q);
+    if (!p.righe)
+      p.righe = std::make_unique_for_overwrite<uint8_t[]>(
+          static_cast<size_t>(pezzi_.righeMassime) * 6 + kCoda);
+    auto [f, righe] = LeggiTenute();
+    if (f != filtro) {
+      filtro = std::move(f);
+      q = {};
+    }
+    p.tenute = filtro ? filtro->Versione() : 0;
+    p.righeTenute = righe;
+    uint8_t* const prima = p.righe.get();
+    uint8_t* r = prima;
+    p.fine.clear();
+    p.coperte.clear();
+    // A yield waits for the prefixes being judged, not for whole pieces: the reductions of a
+    // difference run yield a few hundred times.
+    for (size_t t = pezzi_.inizio[static_cast<size_t>(k)];
+         t < pezzi_.inizio[static_cast<size_t>(k) + 1]; ++t) {
+      for (int32_t v; (v = pausa_.load()) != 0;) {
+        if (basta_.load()) return;
+        pausa_.wait(v);
+      }
+      std::shared_lock<std::shared_mutex> g(giudizio_);
+      if (basta_.load()) return;
+      int64_t coperte = 0;
+      r = giudica_(triple_[t], st, r, filtro.get(), q, coperte);
+      p.fine.push_back(static_cast<size_t>(r - prima) / 6);
+      p.coperte.push_back(coperte);
+    }
+    // The rows kept while the piece was judged drop the columns they cover here rather than on
+    // this thread, which found most rows handed over covered by its turn: on twelve workers a
+    // sixth fewer rows reach it, and a fifth fewer prefixes are looked up in its index again.
+    if (auto [nuovo, righeNuove] = LeggiTenute(); nuovo && nuovo != filtro) {
+      filtro = std::move(nuovo);
+      q = {};
+      Rifiltra(*filtro, q, prima, p.fine, p.coperte);
+      p.tenute = filtro->Versione();
+      p.righeTenute = righeNuove;
+    }
+    p.pronto.store(k + 1, std::memory_order_release);
+    p.pronto.notify_one();
+    if (pagine_.Attive() && pausa_.load() == 0) {
+      std::shared_lock<std::shared_mutex> g(giudizio_);
+      if (!basta_.load()) pagine_.Avanza(righeCopiate_.load(std::memory_order_relaxed), 4);
+    }
+  }
+}
+
+void Enumerazione::Parallelo::Ferma() {
+  basta_ = true;
+  for (int32_t k = 0; k < posti_; ++k) {
+    posto_[k].libero.store(-1);
+    posto_[k].libero.notify_all();
+  }
+  pausa_.store(0);
+  pausa_.notify_all();
+  if (solo_.owns_lock()) solo_.unlock();
+}
+
+void Enumerazione::Parallelo::Guasto() {
+  for (int32_t k = 0; k < posti_; ++k) {
+    posto_[k].pronto.store(-1);
+    posto_[k].pronto.notify_all();
+  }
+}
+
+void Enumerazione::Parallelo::Cede(bool prima) {
+  if (prima) {
+    pausa_.store(1);
+    solo_.lock();
+  } else if (solo_.owns_lock()) {
+    solo_.unlock();
+    pausa_.store(0);
+    pausa_.notify_all();
+  }
+}
+
+PianoSviluppo::Bits91 Enumerazione::Parallelo::CopertiDopo(const Colonna6& c,
+                                                           const PianoSviluppo::Bits91& sesti,
+                                                           int32_t da) {
+  for (auto r = static_cast<int32_t>(maschere_.size()) + 1; r <= d_.ColonneInMemoria; ++r) {
+    std::array<uint64_t, 2> m{};
+    for (int j = 0; j < 6; ++j)
+      if (const uint8_t x = d_.Riga(r)[j]; x <= 90) m[x / 64] |= uint64_t{1} << (x % 64);
+    maschere_.push_back(m);
+  }
+  std::array<uint64_t, 2> cinque{};
+  for (size_t j = 0; j < 5; ++j) cinque[c[j] / 64] |= uint64_t{1} << (c[j] % 64);
+  PianoSviluppo::Bits91 coperti{};
+  for (auto r = static_cast<size_t>(da); r < static_cast<size_t>(d_.ColonneInMemoria); ++r) {
+    const std::array<uint64_t, 2>& m = maschere_[r];
+    const int k = ContaBit64(m[0] & cinque[0]) + ContaBit64(m[1] & cinque[1]);
+    if (k >= comuni_) return sesti;
+    // One number short: the row's other numbers complete it as sixth numbers.
+    if (k == comuni_ - 1) coperti = {coperti[0] | m[0], coperti[1] | m[1]};
+  }
+  return PianoSviluppo::Bits91{coperti[0] & sesti[0], coperti[1] & sesti[1]};
+}
+
+bool Enumerazione::Parallelo::Versa(const uint8_t* a, size_t righe, uint64_t giudicate,
+                                    int32_t righeGiudicate) {
+  if (righe == 0) return true;
+  if (e_.semplice_ && d_.Allocata() &&
+      std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria >=
+          static_cast<int64_t>(righe)) {
+    std::memcpy(d_.Riga(d_.ColonneInMemoria + 1), a, righe * 6);
+    d_.ColonneInMemoria += static_cast<int32_t>(righe);
+    d_.ColonneCondizionate += static_cast<int64_t>(righe);
+    return true;
+  }
+  StatoPrefisso& st = st_;
+  const uint8_t* const fine = a + righe * 6;
+  while (a < fine) {
+    for (int j = 1; j <= 6; ++j) st.n[j] = a[j - 1];
+    if (e_.nelLotto_) {
+      // The run of rows of one five-number prefix at once.
+      PianoSviluppo::Bits91 sesti{};
+      for (; a < fine &&
+             std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
+           a += 6)
+        sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
+      Colonna6 c{};
+      for (int j = 1; j <= 5; ++j) c[static_cast<size_t>(j - 1)] = static_cast<uint8_t>(st.n[j]);
+      // Rows kept since the worker's look-up may cover some; none covers them otherwise. The
+      // index holds the matrix's rows, one Versione each: those since are the last ones.
+      PianoSviluppo::Bits91 coperti{};
+      const auto& copertura = e_.copertura_;
+      if (!copertura || copertura->Versione() != giudicate) {
+        const int32_t nuove = d_.ColonneInMemoria - righeGiudicate;
+        if (!copertura || righeGiudicate < 0 || nuove > kNuoveAlPiu ||
+            copertura->Versione() - giudicate != static_cast<uint64_t>(nuove)) {
+          if (!e_.NelLotto(st, sesti)) return false;
+          continue;
+        }
+        coperti = CopertiDopo(c, sesti, righeGiudicate);
+      }
+      if (!e_.NelLottoScoperti(c, sesti, coperti)) return false;
+      continue;
+    }
+    ++d_.ColonneCondizionate;
+    if (!e_.Accetta(st)) return false;
+    a += 6;
+  }
+  return true;
+}
+
+bool Enumerazione::Parallelo::Aspetta(const Lavoratori& lavoratori, Posto& p, int32_t pezzo) {
+  for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != pezzo + 1;) {
+    if (lavoratori.Guastato()) return false;
+    p.pronto.wait(v);
+  }
+  return true;
+}
+
+bool Enumerazione::Parallelo::Raccogli(const Lavoratori& lavoratori) {
+  const int32_t pezzi = pezzi_.Quanti();
+  bool riuscito = true;
+  for (int32_t k = 0; k < pezzi && riuscito; ++k) {
+    Posto& p = posto_[k % posti_];
+    if (p.pronto.load(std::memory_order_acquire) != k + 1) {
+      // Woken once for a run of pieces rather than for each: on a busy machine every wake-up
+      // waits for a core. Pieces are taken in order and cost alike, so the earlier ones are
+      // mostly ready by then.
+      const int32_t ultimo = std::min(pezzi - 1, k + std::max(1, processori_) - 1);
+      if (!Aspetta(lavoratori, posto_[ultimo % posti_], ultimo) || !Aspetta(lavoratori, p, k))
+        break;
+    }
+    inMano_.store(k, std::memory_order_release);
+    for (int32_t v = 0; !p.preso.compare_exchange_weak(v, 2, std::memory_order_acquire); v = 0)
+      if (v == 1) p.preso.wait(1);
+    size_t da = 0;
+    for (size_t j = 0, t = pezzi_.inizio[static_cast<size_t>(k)];
+         t < pezzi_.inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
+      // Counted as judged at the prefix's start: the counts shown at a reduction's yield within
+      // it may run ahead of one core's by the covered columns after it.
+      d_.ColonneCondizionate += p.coperte[j];
+      riuscito = Versa(p.righe.get() + da * 6, p.fine[j] - da, p.tenute, p.righeTenute);
+      da = p.fine[j];
+      if (riuscito) riuscito = e_.Salta(Combinazioni(N_ - 1 - triple_[t].i3, 3));
+    }
+    AggiornaTenute();
+    p.libero.store(k + posti_, std::memory_order_release);
+    p.preso.store(0, std::memory_order_release);
+    p.libero.notify_one();
+    righeCopiate_.store(d_.ColonneInMemoria, std::memory_order_relaxed);
+  }
+  return riuscito;
+}
+
+std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla primaTripla,
+                                                     PagineAvanti& pagine) {
+  std::vector<Tripla> triple = TripleDa(static_cast<int>(numeri_.size()), primaTripla);
+  if (triple.empty()) return std::nullopt;
+  Parallelo corsa(*this, processori, std::move(triple), pagine);
   // Stopped and joined however this thread leaves, a throw included. A worker's throw wakes this
   // thread wherever it waits for a piece: it stops the others and passes the throw on.
-  Lavoratori lavoratori(
-      [&] {
-        basta = true;
-        for (int32_t k = 0; k < posti; ++k) {
-          posto[k].libero.store(-1);
-          posto[k].libero.notify_all();
-        }
-        pausa.store(0);
-        pausa.notify_all();
-        if (solo.owns_lock()) solo.unlock();
-      },
-      [&] {
-        for (int32_t k = 0; k < posti; ++k) {
-          posto[k].pronto.store(-1);
-          posto[k].pronto.notify_all();
-        }
-      });
+  Lavoratori lavoratori([&corsa] { corsa.Ferma(); }, [&corsa] { corsa.Guasto(); });
   // No more threads to be had: those started judge every piece; with none, the single walk.
-  for (int p = 0; p < processori && lavoratori.Avvia(lavora); ++p) {
+  for (int p = 0; p < processori && lavoratori.Avvia([&corsa] { corsa.Lavora(); }); ++p) {
   }
   if (lavoratori.Vuoto()) return std::nullopt;
   // The members that reach this frame are let go on every way out of it.
@@ -710,131 +926,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
     }
   } lascia{*this};
   fermaLavoratori_ = [&] { lavoratori.Unisci(); };
-
-  // The sixth numbers of sesti below the five numbers of c that rows da + 1.. of the matrix
-  // cover, by the rows' numbers as bits (made once a row is first asked for): the few rows kept
-  // since a worker's look-up, where the index would look up every subset again.
-  std::vector<std::array<uint64_t, 2>> maschere;
-  const int comuni = 7 - std::clamp(differenza_, 1, 6);
-  auto copertiDopo = [&](const Colonna6& c, const PianoSviluppo::Bits91& sesti, int32_t da) {
-    for (auto r = static_cast<int32_t>(maschere.size()) + 1; r <= d_.ColonneInMemoria; ++r) {
-      std::array<uint64_t, 2> m{};
-      for (int j = 0; j < 6; ++j)
-        if (const uint8_t x = d_.Riga(r)[j]; x <= 90) m[x / 64] |= uint64_t{1} << (x % 64);
-      maschere.push_back(m);
-    }
-    std::array<uint64_t, 2> cinque{};
-    for (size_t j = 0; j < 5; ++j) cinque[c[j] / 64] |= uint64_t{1} << (c[j] % 64);
-    PianoSviluppo::Bits91 coperti{};
-    for (auto r = static_cast<size_t>(da); r < static_cast<size_t>(d_.ColonneInMemoria); ++r) {
-      const std::array<uint64_t, 2>& m = maschere[r];
-      const int k = ContaBit64(m[0] & cinque[0]) + ContaBit64(m[1] & cinque[1]);
-      if (k >= comuni) return sesti;
-      // One number short: the row's other numbers complete it as sixth numbers.
-      if (k == comuni - 1) coperti = {coperti[0] | m[0], coperti[1] | m[1]};
-    }
-    return PianoSviluppo::Bits91{coperti[0] & sesti[0], coperti[1] & sesti[1]};
-  };
-  // Up to this many rows kept since a worker's look-up are checked by copertiDopo; past them the
-  // index is looked up again. With 64, this thread's scan of the new rows held the workers
-  // waiting for free slots a fifth of a built-in table's run; four or fewer read as fast as the
-  // index.
-  constexpr int32_t kNuoveAlPiu = 4;
-
-  // The rows of one three-number prefix, handled as the single walk handles its columns.
-  // giudicate: the Versione of the kept rows the worker dropped the covered ones by, righe the
-  // matrix's rows then.
-  StatoPrefisso st;
-  auto versa = [&](const uint8_t* a, size_t righe, uint64_t giudicate, int32_t righeGiudicate) {
-    if (righe == 0) return true;
-    if (semplice_ && d_.Allocata() &&
-        std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria >=
-            static_cast<int64_t>(righe)) {
-      std::memcpy(d_.Riga(d_.ColonneInMemoria + 1), a, righe * 6);
-      d_.ColonneInMemoria += static_cast<int32_t>(righe);
-      d_.ColonneCondizionate += static_cast<int64_t>(righe);
-      return true;
-    }
-    const uint8_t* const fine = a + righe * 6;
-    while (a < fine) {
-      for (int j = 1; j <= 6; ++j) st.n[j] = a[j - 1];
-      if (nelLotto_) {
-        // The run of rows of one five-number prefix at once.
-        PianoSviluppo::Bits91 sesti{};
-        for (; a < fine &&
-               std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
-             a += 6)
-          sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
-        Colonna6 c{};
-        for (int j = 1; j <= 5; ++j) c[static_cast<size_t>(j - 1)] = static_cast<uint8_t>(st.n[j]);
-        // Rows kept since the worker's look-up may cover some; none covers them otherwise. The
-        // index holds the matrix's rows, one Versione each: those since are the last ones.
-        PianoSviluppo::Bits91 coperti{};
-        if (!copertura_ || copertura_->Versione() != giudicate) {
-          const int32_t nuove = d_.ColonneInMemoria - righeGiudicate;
-          if (!copertura_ || righeGiudicate < 0 || nuove > kNuoveAlPiu ||
-              copertura_->Versione() - giudicate != static_cast<uint64_t>(nuove)) {
-            if (!NelLotto(st, sesti)) return false;
-            continue;
-          }
-          coperti = copertiDopo(c, sesti, righeGiudicate);
-        }
-        if (!NelLottoScoperti(c, sesti, coperti)) return false;
-        continue;
-      }
-      ++d_.ColonneCondizionate;
-      if (!Accetta(st)) return false;
-      a += 6;
-    }
-    return true;
-  };
-  cedendo_ = [&](bool prima) {
-    if (prima) {
-      pausa.store(1);
-      solo.lock();
-    } else if (solo.owns_lock()) {
-      solo.unlock();
-      pausa.store(0);
-      pausa.notify_all();
-    }
-  };
-  // Until the slot holds the piece; false once a worker has thrown.
-  auto aspetta = [&](Posto& p, int32_t pezzo) {
-    for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != pezzo + 1;) {
-      if (lavoratori.Guastato()) return false;
-      p.pronto.wait(v);
-    }
-    return true;
-  };
-  bool riuscito = true;
-  for (int32_t k = 0; k < pezzi && riuscito; ++k) {
-    Posto& p = posto[k % posti];
-    if (p.pronto.load(std::memory_order_acquire) != k + 1) {
-      // Woken once for a run of pieces rather than for each: on a busy machine every wake-up
-      // waits for a core. Pieces are taken in order and cost alike, so the earlier ones are
-      // mostly ready by then.
-      const int32_t ultimo = std::min(pezzi - 1, k + std::max(1, processori) - 1);
-      if (!aspetta(posto[ultimo % posti], ultimo) || !aspetta(p, k)) break;
-    }
-    inMano.store(k, std::memory_order_release);
-    for (int32_t v = 0; !p.preso.compare_exchange_weak(v, 2, std::memory_order_acquire); v = 0)
-      if (v == 1) p.preso.wait(1);
-    size_t da = 0;
-    for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
-         t < inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
-      // Counted as judged at the prefix's start: the counts shown at a reduction's yield within
-      // it may run ahead of one core's by the covered columns after it.
-      d_.ColonneCondizionate += p.coperte[j];
-      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da, p.tenute, p.righeTenute);
-      da = p.fine[j];
-      if (riuscito) riuscito = Salta(Combinazioni(N - 1 - triple[t].i3, 3));
-    }
-    aggiornaTenute();
-    p.libero.store(k + posti, std::memory_order_release);
-    p.preso.store(0, std::memory_order_release);
-    p.libero.notify_one();
-    righeCopiate.store(d_.ColonneInMemoria, std::memory_order_relaxed);
-  }
+  cedendo_ = [&corsa](bool prima) { corsa.Cede(prima); };
+  const bool riuscito = corsa.Raccogli(lavoratori);
   cedendo_ = nullptr;
   fermaLavoratori_ = nullptr;
   // A worker's throw goes on from here, as it would from the single walk.

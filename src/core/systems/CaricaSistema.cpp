@@ -111,9 +111,14 @@ void AvvisoSalvataggioAbbandonato(Stato& s) {
   MostraAvviso(s, a);
 }
 
-bool LeggiSistema(Stato& s, Avanzamento& av) {
-  if (LavoroInCorso(s)) return false;
-  const int modo = s.sviluppo.ModoRielaborazione;
+namespace {
+
+// How a load ended: read, refused with nothing changed, or refused with the system emptied.
+enum class Lettura : std::uint8_t { Letto, Rifiutato, Svuotato };
+
+// LeggiSistema in the mode given.
+Lettura LeggiNelModo(Stato& s, int modo, Avanzamento& av) {
+  if (LavoroInCorso(s)) return Lettura::Rifiutato;
   const std::string& nome = s.esecuzione.NomeSistema;
   LettoreTesto t;
   // A save of the pair that a kill cut short gets its old files back first. When they cannot
@@ -128,15 +133,15 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
       MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + ".sse", t.Errore()));
     else
       AvvisoSistemaManomesso(s);
-    return false;
+    return Lettura::Rifiutato;
   }
   if (t.FineFile()) {
     if (guasta) {
       AvvisoSistemaManomesso(s);
-      return false;
+      return Lettura::Rifiutato;
     }
     AzzeraPronostico(s);
-    return true;
+    return Lettura::Letto;
   }
   // Everything is read and checked before the current system changes.
   ContenutoSistema c = modo < 10 ? ContenutoAzzerato(s) : ContenutoDaStato(s);
@@ -145,7 +150,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, modo == 1, &fine,
                          &errore)) {
     AvvisoSistemaManomesso(s);
-    return false;
+    return Lettura::Rifiutato;
   }
   DisabilitaMenuPrincipali(s);
   if (modo < 10) AzzeraPronostico(s);
@@ -200,7 +205,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
     if (guasta && perse) {
       AzzeraPronostico(s);
       s.notifiche.Segnala(CambioTutto);
-      return false;
+      return Lettura::Svuotato;
     }
     MostraPronostico(s);
     MostraColonneEliminate(s);
@@ -220,7 +225,88 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   s.calcolo.ColoreRidotte =
       (c.CodiceGaranzia != 6 && c.CodiceGaranzia != 0) ? 0xFFFF80u : 0xC0C0FFu;
   s.notifiche.Segnala(CambioTutto);
-  return true;
+  return Lettura::Letto;
+}
+
+// The forecast window's look for an open: for re-elaboration the board is locked.
+void AspettoApertura(Stato& s, bool rielabora) {
+  auto& c = s.comandi;
+  c.TitoloFrame1 =
+      rielabora ? "Nella Rielaborazione non e possibile modificare il pronostico:" : "pronostico:";
+  c.GrigliaAbilitata = !rielabora;
+  c.LabRicalcoloVisibile = rielabora;
+  c.SelezioneAbilitata = !rielabora;
+}
+
+}  // namespace
+
+bool LeggiSistema(Stato& s, Avanzamento& av) {
+  return LeggiNelModo(s, s.sviluppo.ModoRielaborazione, av) == Lettura::Letto;
+}
+
+Apertura ApriSistema(Stato& s, const SceltaApertura& scelta, AttesaCondizioni& attesa,
+                     Avanzamento& av, const std::function<void()>& allInizio) {
+  Apertura esito{EsitoApertura::Nessuna, scelta.rielabora};
+  // The empty row of an empty folder (or of the last system deleted) names no system: opening
+  // it would leave the program on the name "" (".cna"), which no later save accepts.
+  if (scelta.nome.empty()) return esito;
+  if (scelta.nome == "archivio") {
+    Avviso a;
+    a.codice = 101;
+    a.titolo = "Avviso:";
+    a.righe[0] = "La copia dell'archivio può essere caricato";
+    a.righe[1] = "solo nella modalità ''Rielabora Sistema''";
+    a.righe[2] = "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?";
+    const int r = MostraAvviso(s, a);
+    if (r != 1 && r != 11) return esito;
+    esito.rielabora = true;
+  }
+  const bool rielabora = scelta.conColonne && esito.rielabora;
+  // What a refused load puts back: the program stays as it was before the open.
+  const std::string nomePrima = s.esecuzione.NomeSistema;
+  const std::uint8_t modoPrima = s.sviluppo.ModoRielaborazione;
+  const std::uint8_t ricalcoloPrima = s.opzioni.ModoRicalcolo;
+  const StatoComandiPronostico comandiPrima = s.comandi;
+  if (rielabora) s.opzioni.ModoRicalcolo = 1;
+  s.sviluppo.ModoRielaborazione = rielabora ? 1 : 0;
+  AspettoApertura(s, rielabora);
+  s.notifiche.Segnala(CambioComandi | CambioTesti);
+  if (allInizio) allInizio();
+  s.esecuzione.NomeSistema = scelta.nome;
+  Lettura l = Lettura::Letto;
+  if (attesa.attiva) {
+    attesa.attiva = false;
+    l = LeggiNelModo(s, 10, av);
+    s.sviluppo.ModoRielaborazione = 1;
+    s.esecuzione.NomeSistema = attesa.nome;
+    s.colonne.ColonneInMemoria = attesa.colonneInMemoria;
+    s.colonne.ColonneTotali = attesa.colonneTotali;
+  } else if (rielabora) {
+    l = LeggiNelModo(s, scelta.modo == Rielaborazione::ProprieCondizioni ? 0 : 1, av);
+    // Only a column system that was read waits for the conditions of another.
+    if (l == Lettura::Letto && scelta.modo == Rielaborazione::AltreCondizioni)
+      attesa = {true, s.esecuzione.NomeSistema, s.colonne.ColonneInMemoria,
+                s.colonne.ColonneTotali};
+  } else {
+    l = LeggiNelModo(s, 0, av);
+  }
+  if (l == Lettura::Rifiutato) {
+    s.esecuzione.NomeSistema = nomePrima;
+    s.sviluppo.ModoRielaborazione = modoPrima;
+    s.opzioni.ModoRicalcolo = ricalcoloPrima;
+    s.comandi = comandiPrima;
+  } else if (rielabora) {
+    // The load's reset of the forecast put back the plain caption.
+    AspettoApertura(s, true);
+  }
+  CapitoloNome(s);
+  s.sistemi.ColonneDaRielaborare = s.colonne.ColonneTotali;
+  s.sistemi.ContinuaCaricamento = false;
+  s.notifiche.Segnala(l == Lettura::Rifiutato ? CambioComandi | CambioTesti : CambioTutto);
+  esito.esito = l != Lettura::Letto ? EsitoApertura::NonLetto
+                : attesa.attiva     ? EsitoApertura::InAttesa
+                                    : EsitoApertura::Aperto;
+  return esito;
 }
 
 bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {

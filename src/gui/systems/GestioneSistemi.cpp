@@ -16,10 +16,10 @@
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/Midi.h"
-#include "core/shell/NomeSistema.h"
 #include "core/state/PosizioniFinestre.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
+#include "core/systems/ColonneSistema.h"
 #include "core/systems/ElencoSistemi.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
@@ -130,14 +130,14 @@ void GestioneSistemi::MostraRiga(int riga) {
 
 void GestioneSistemi::AggiornaLarghezza() {
   Frame3->setVisible(CheckRical->isChecked() &&
-                     (CheckRical->isEnabled() || colonneInMemoriaColonnare_ != 0));
+                     (CheckRical->isEnabled() || attesaCondizioni_.colonneInMemoria != 0));
   adjustSize();
   TieniNelloSchermo(*this);
 }
 
 void GestioneSistemi::CheckRical_Click() { AggiornaLarghezza(); }
 
-void GestioneSistemi::CommAnnCaric_Click() { stato_.sistemi.ContinuaCaricamento = false; }
+void GestioneSistemi::CommAnnCaric_Click() { FermaCaricamento(stato_); }
 
 void GestioneSistemi::AspettoOccupato(bool occupato) {
   PictCalcolo->setValue(0);
@@ -164,79 +164,35 @@ void GestioneSistemi::Cedi() { QCoreApplication::processEvents(); }
 
 void GestioneSistemi::CommApri_Click() {
   if (inCorso_) return;
-  Stato& s = stato_;
-  const std::string nome = NomeCorrente();
-  // The empty row of an empty folder (or of the last system deleted) names no system: opening
-  // it would leave the program on the name "" (".cna"), which no later save accepts.
-  if (nome.empty()) return;
-  if (nome == "archivio") {
-    Avviso a;
-    a.codice = 101;
-    a.titolo = "Avviso:";
-    a.righe[0] = "La copia dell'archivio può essere caricato";
-    a.righe[1] = "solo nella modalità ''Rielabora Sistema''";
-    a.righe[2] = "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?";
-    const int r = MostraAvviso(s, a);
-    if (r != 1 && r != 11) return;
+  auto* conta = MSFGestioneS->item(MSFGestioneS->currentRow(), 2);
+  SceltaApertura scelta;
+  scelta.nome = NomeCorrente();
+  scelta.conColonne = conta && ValoreIniziale(conta->text().toStdString()) > 0;
+  scelta.rielabora = CheckRical->isChecked();
+  scelta.modo = OptRielaborazione[2]->isChecked()   ? Rielaborazione::AltreCondizioni
+                : OptRielaborazione[1]->isChecked() ? Rielaborazione::ProprieCondizioni
+                                                    : Rielaborazione::SenzaCondizioni;
+  inCorso_ = true;
+  bool occupato = false;
+  const Apertura a = ApriSistema(stato_, scelta, attesaCondizioni_, *this, [this, &occupato] {
+    occupato = true;
+    AspettoOccupato(true);
+  });
+  if (occupato) AspettoOccupato(false);
+  inCorso_ = false;
+  if (a.rielabora && !CheckRical->isChecked()) {
     CheckRical->setChecked(true);
     AggiornaLarghezza();
   }
-  auto* conta = MSFGestioneS->item(MSFGestioneS->currentRow(), 2);
-  const bool conColonne = conta && ValoreIniziale(conta->text().toStdString()) > 0;
-  const bool rielabora = conColonne && CheckRical->isChecked();
-  // The forecast window's look for the open; given again after the load, whose reset of the
-  // forecast would otherwise put back the plain caption over a re-elaborated system.
-  auto aspetto = [&s, rielabora] {
-    auto& c = s.comandi;
-    c.TitoloFrame1 = rielabora ? "Nella Rielaborazione non e possibile modificare il pronostico:"
-                               : "pronostico:";
-    c.GrigliaAbilitata = !rielabora;
-    c.LabRicalcoloVisibile = rielabora;
-    c.SelezioneAbilitata = !rielabora;
-  };
-  if (rielabora) s.opzioni.ModoRicalcolo = 1;
-  s.sviluppo.ModoRielaborazione = rielabora ? 1 : 0;
-  aspetto();
-  inCorso_ = true;
-  AspettoOccupato(true);
-  s.esecuzione.NomeSistema = nome;
-  if (attesaCondizioni_) {
-    // Second open of the third mode: these conditions go over the columns opened first.
-    attesaCondizioni_ = false;
-    s.sviluppo.ModoRielaborazione = 10;
-    LeggiSistema(s, *this);
-    s.sviluppo.ModoRielaborazione = 1;
-    s.esecuzione.NomeSistema = nomeSistemaColonnare_;
-    s.colonne.ColonneInMemoria = static_cast<std::int32_t>(colonneInMemoriaColonnare_);
-    s.colonne.ColonneTotali = colonneTotaliColonnare_;
-    Label1->setText(QStringLiteral(" Apri prima il file colonnare!"));
-  } else if (s.sviluppo.ModoRielaborazione == 1) {
-    if (OptRielaborazione[1]->isChecked()) {
-      s.sviluppo.ModoRielaborazione = 0;
-      LeggiSistema(s, *this);
-      s.sviluppo.ModoRielaborazione = 1;
-    } else {
-      LeggiSistema(s, *this);
-      if (OptRielaborazione[2]->isChecked()) {
-        attesaCondizioni_ = true;
-        nomeSistemaColonnare_ = s.esecuzione.NomeSistema;
-        colonneInMemoriaColonnare_ = s.colonne.ColonneInMemoria;
-        colonneTotaliColonnare_ = s.colonne.ColonneTotali;
-        Label1->setText(
-            QStringLiteral("Adesso apri le condizioni che vuoi associare al file colonnare"));
-        Label1->show();
-      }
-    }
+  if (a.esito == EsitoApertura::Nessuna) return;
+  if (attesaCondizioni_.attiva) {
+    Label1->setText(
+        QStringLiteral("Adesso apri le condizioni che vuoi associare al file colonnare"));
+    Label1->show();
   } else {
-    LeggiSistema(s, *this);
+    Label1->setText(QStringLiteral(" Apri prima il file colonnare!"));
   }
-  if (rielabora) aspetto();
-  CapitoloNome(s);
-  AspettoOccupato(false);
-  s.sistemi.ColonneDaRielaborare = s.colonne.ColonneTotali;
-  s.sistemi.ContinuaCaricamento = false;
-  inCorso_ = false;
-  if (s.PosizioniFinestre[kChiudiAllApertura] == 1 && !attesaCondizioni_) close();
+  if (stato_.PosizioniFinestre[kChiudiAllApertura] == 1 && !attesaCondizioni_.attiva) close();
 }
 
 void GestioneSistemi::CommGestione_Click() {

@@ -2,9 +2,9 @@
 // "Gestione sistemi:": lists the saved systems of "kvz/", opens one (plainly or in the three
 // re-elaboration modes) and deletes one with its participants sheet on request.
 #include <array>
-#include <string>
 
 #include "core/base/Avanzamento.h"
+#include "core/systems/CaricaSistema.h"
 #include "gui/systems/ElencoFile.h"
 
 class QCheckBox;
@@ -50,10 +50,10 @@ class GestioneSistemi : public FinestraElencoFile, public Avanzamento {
   void AggiornaLarghezza();
 
   Stato& stato_;
-  bool attesaCondizioni_ = false;
+  // The window's run state: an open under way, and the third re-elaboration mode between its two
+  // opens (for this stay of the window only).
   bool inCorso_ = false;
-  std::string nomeSistemaColonnare_;
-  std::int64_t colonneInMemoriaColonnare_ = 0, colonneTotaliColonnare_ = 0;
+  AttesaCondizioni attesaCondizioni_;
 };
 
 }  // namespace zef
