@@ -462,6 +462,14 @@ TEST(ColAndOr, ConIPannelliRestaNelloSchermo) {
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_TRUE(area.contains(w.frameGeometry()))
           << pannello << " " << area.width() << ": " << w.frameGeometry().width();
+      // On the larger screen the panel shows every column of its grid.
+      if (area.width() >= 1280) {
+        for (const auto* p : w.findChildren<PannelloStatistiche*>()) {
+          if (!p->isHidden()) {
+            EXPECT_EQ(p->Griglia()->horizontalScrollBar()->maximum(), 0) << pannello;
+          }
+        }
+      }
     }
     w.close();
   }

@@ -233,12 +233,9 @@ bool AncoraDaSistemare(const QWidget& w, const QRect& area, const QString& origi
       {"zef::gui::gestRidotti2", "dopo \"Pronostico Cas. Statistico\""},
       {"zef::gui::Cruciverba", "dopo \"Pronostico casuale\""},
       {"zef::Sequele1", "dopo \"Statistiche sulle colonne vincenti\""},
-      // The statistics panel of the editors, shown by their picture key.
-      {"zef::CondizioneDue", "dopo \"\""},
-      {"zef::CondizAmbo", "dopo \"\""},
-      {"zef::CondizAmbata", "dopo \"\""},
-      {"zef::CondRitardiVari", "dopo \"\""},
-      {"zef::ColAndOr", ""}};
+      // With a statistics panel open: the panel's frame titles beside the box grid and the
+      // board need some 40 px more than the screen has.
+      {"zef::ColAndOr", "dopo \""}};
   if (area.width() > 1024) return false;
   for (const Pagina& p : kPagine)
     if (QLatin1String(w.metaObject()->className()) == QLatin1String(p.classe) &&

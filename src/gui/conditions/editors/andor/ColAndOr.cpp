@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/base/FileTesto.h"
@@ -304,6 +305,12 @@ void ColAndOr::CreaControlli() {
   for (PannelloStatistiche* p : {Statistiche, Frequenza})
     connect(p, &PannelloStatistiche::Visibilita, this, [this] {
       adjustSize();
+      // Past the two thirds of the screen where adjustSize stops: room for every column of the
+      // open panel, as much of it as the screen keeps.
+      int oltre = 0;
+      for (const PannelloStatistiche* q : {Statistiche, Frequenza})
+        if (q->Aperto()) oltre = q->sizeHint().width() - q->minimumSizeHint().width();
+      resize(std::max(width(), minimumSizeHint().width() + oltre), height());
       TieniNelloSchermo(*this);
     });
   auto* sopra = new QHBoxLayout;
