@@ -232,10 +232,7 @@ bool AncoraDaSistemare(const QWidget& w, const QRect& area, const QString& origi
   static const Pagina kPagine[] = {
       {"zef::gui::gestRidotti2", "dopo \"Pronostico Cas. Statistico\""},
       {"zef::gui::Cruciverba", "dopo \"Pronostico casuale\""},
-      {"zef::Sequele1", "dopo \"Statistiche sulle colonne vincenti\""},
-      // With a statistics panel open: the panel's frame titles beside the box grid and the
-      // board need some 40 px more than the screen has.
-      {"zef::ColAndOr", "dopo \""}};
+      {"zef::Sequele1", "dopo \"Statistiche sulle colonne vincenti\""}};
   if (area.width() > 1024) return false;
   for (const Pagina& p : kPagine)
     if (QLatin1String(w.metaObject()->className()) == QLatin1String(p.classe) &&

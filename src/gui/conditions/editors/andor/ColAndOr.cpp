@@ -172,7 +172,10 @@ void ColAndOr::CreaControlli() {
     });
   }
 
-  auto* limiti = new QHBoxLayout;
+  // The two bound frames one above the other, "OK" and "Annulla " at the foot of the window: the
+  // column beside the board stays as narrow as the board, and a statistics panel fits beside it
+  // on a 1024 px screen.
+  auto* limiti = new QVBoxLayout;
   const char* titoli[2] = {"Colonne Indovinate:", "Punti Tra:"};
   for (int g = 0; g < 2; ++g) {
     auto* box = new QGroupBox(QString::fromUtf8(titoli[g]), this);
@@ -275,8 +278,6 @@ void ColAndOr::CreaControlli() {
   pulsanti->addWidget(Cancella[13]);
   pulsanti->addWidget(Cancella[14]);
   pulsanti->addStretch();
-  pulsanti->addWidget(Cancella[1]);
-  pulsanti->addWidget(Cancella[4]);
   destra->addLayout(pulsanti);
   auto* statistiche = new QHBoxLayout;
   for (int i : {2, 9, 5, 8, 3}) statistiche->addWidget(Cancella[Z(i)]);
@@ -321,7 +322,11 @@ void ColAndOr::CreaControlli() {
   auto* l = new QVBoxLayout(this);
   l->addLayout(sopra, 1);
   l->addWidget(orBox);
-  l->addWidget(elenco);
+  auto* piede = new QHBoxLayout;
+  piede->addWidget(elenco, 1);
+  piede->addWidget(Cancella[1], 0, Qt::AlignBottom);
+  piede->addWidget(Cancella[4], 0, Qt::AlignBottom);
+  l->addLayout(piede);
   setMinimumHeight(Pixel(8685));
 
   connect(MSFGrande, &QTableWidget::currentCellChanged, this,
