@@ -327,7 +327,9 @@ void ColAndOr::CreaControlli() {
   piede->addWidget(Cancella[1], 0, Qt::AlignBottom);
   piede->addWidget(Cancella[4], 0, Qt::AlignBottom);
   l->addLayout(piede);
-  setMinimumHeight(Pixel(8685));
+  // A least height of its own stops the layout's: the taller of the two.
+  l->activate();
+  setMinimumHeight(std::max(Pixel(8685), l->totalMinimumSize().height()));
 
   connect(MSFGrande, &QTableWidget::currentCellChanged, this,
           [this](int riga, int colonna, int rigaPrima, int colonnaPrima) {
