@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -462,6 +463,17 @@ TEST(ColAndOr, ConIPannelliRestaNelloSchermo) {
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_TRUE(area.contains(w.frameGeometry()))
           << pannello << " " << area.width() << ": " << w.frameGeometry().width();
+      // No frame squeezed below what its controls need.
+      EXPECT_GE(w.height(), w.layout()->totalMinimumSize().height())
+          << pannello << " " << area.width();
+      // On the larger screen the panel shows every column of its grid.
+      if (area.width() >= 1280) {
+        for (const auto* p : w.findChildren<PannelloStatistiche*>()) {
+          if (!p->isHidden()) {
+            EXPECT_EQ(p->Griglia()->horizontalScrollBar()->maximum(), 0) << pannello;
+          }
+        }
+      }
     }
     w.close();
   }

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/CondRitardiVari.h"
 #include "gui/conditions/editors/CondizAmbata.h"
@@ -410,6 +413,36 @@ TEST(EditoriSommeRitardi, AperteAllAltezzaDeiControlli) {
     statistiche->click();
     EXPECT_EQ(w->height(), altezza) << caso;
   }
+}
+
+// With the statistics open each window stays on a 1280 x 1024 and a 1024 x 768 screen without
+// scrolling itself: on the larger one the statistics grid shows every column, on the smaller one
+// it keeps its first two in view and scrolls sideways to the rest.
+TEST(EditoriSommeRitardi, StatisticheNelloSchermo) {
+  for (const QRect area : test::AreeSchermiDiProva())
+    for (int caso = 0; caso < 4; ++caso) {
+      Banco b;
+      std::unique_ptr<CorniceEditor> w;
+      if (caso == 0) w = std::make_unique<CondizioneDue>(b.s);
+      if (caso == 1) w = std::make_unique<CondizAmbata>(b.s);
+      if (caso == 2) w = std::make_unique<CondizAmbo>(b.s);
+      if (caso == 3) w = std::make_unique<CondRitardiVari>(b.s);
+      w->move(area.topLeft() + QPoint(40, 60));
+      w->show();
+      Controllo<QPushButton>(*w, QStringLiteral("Cancella2"))->click();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      const std::string nome = w->metaObject()->className() + std::to_string(area.width());
+      EXPECT_TRUE(area.contains(w->frameGeometry())) << nome;
+      EXPECT_EQ(w->findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra")), nullptr) << nome;
+      auto* g = Controllo<QTableWidget>(*w, QStringLiteral("MSFlexGrid3"));
+      EXPECT_TRUE(w->rect().contains(QRect(g->mapTo(w.get(), QPoint()), g->size()))) << nome;
+      if (area.width() >= 1280) {
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << nome;
+      } else {
+        EXPECT_GE(g->viewport()->width(), g->columnWidth(0) + g->columnWidth(1)) << nome;
+      }
+      w->close();
+    }
 }
 
 TEST(EditoriSommeRitardi, AttendiSoloDuranteLeStatistiche) {

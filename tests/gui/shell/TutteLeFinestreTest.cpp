@@ -232,13 +232,7 @@ bool AncoraDaSistemare(const QWidget& w, const QRect& area, const QString& origi
   static const Pagina kPagine[] = {
       {"zef::gui::gestRidotti2", "dopo \"Pronostico Cas. Statistico\""},
       {"zef::gui::Cruciverba", "dopo \"Pronostico casuale\""},
-      {"zef::Sequele1", "dopo \"Statistiche sulle colonne vincenti\""},
-      // The statistics panel of the editors, shown by their picture key.
-      {"zef::CondizioneDue", "dopo \"\""},
-      {"zef::CondizAmbo", "dopo \"\""},
-      {"zef::CondizAmbata", "dopo \"\""},
-      {"zef::CondRitardiVari", "dopo \"\""},
-      {"zef::ColAndOr", ""}};
+      {"zef::Sequele1", "dopo \"Statistiche sulle colonne vincenti\""}};
   if (area.width() > 1024) return false;
   for (const Pagina& p : kPagine)
     if (QLatin1String(w.metaObject()->className()) == QLatin1String(p.classe) &&

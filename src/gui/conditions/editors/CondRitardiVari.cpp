@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,7 +44,11 @@ CondRitardiVari::CondRitardiVari(Stato& s, QWidget* parent)
     MSFlexGrid3_->setColumnWidth(
         c, std::max(Pixel(kLarghezze[c]), fm.horizontalAdvance(campione) + 14));
   }
-  MSFlexGrid3_->setMinimumWidth(560);
+  // Every column where the screen has room; on a narrower one the grid scrolls sideways from
+  // the winning column on.
+  MSFlexGrid3_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  MSFlexGrid3_->setMinimumWidth(MSFlexGrid3_->columnWidth(0) + MSFlexGrid3_->columnWidth(1) +
+                                MSFlexGrid3_->verticalScrollBar()->sizeHint().width() + 4);
   connect(MSFlexGrid3_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int c) { Ordina(c); });
   (new QVBoxLayout(Frame1))->addWidget(MSFlexGrid3_);

@@ -395,7 +395,8 @@ void CorniceIntervalli::AnalisiStatistica_Click() {
     Area_->show();
     MostraPannelli(true);
     layout()->activate();
-    resize(std::max(width(), Pixel(d_.LarghezzaStatistiche)),
+    // Wide enough for the statistics' columns where the screen has room; the screen keeps it.
+    resize(std::max({width(), Pixel(d_.LarghezzaStatistiche), sizeHint().width()}),
            std::max(height(), Pixel(d_.Altezza)));
     return;
   }

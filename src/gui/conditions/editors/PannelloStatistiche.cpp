@@ -168,7 +168,15 @@ void PannelloStatistiche::Prepara() {
     Cella(griglia_, r, 0)->setBackground(kFondoDistribuzione);
     Scrivi(griglia_, r, 1, QString::number(o_.primo + r) + o_.suffissoValore);
   }
-  griglia_->setMinimumWidth(totale + griglia_->verticalScrollBar()->sizeHint().width() + 4);
+  // All the columns where the screen has room; on a narrower one the grid scrolls sideways
+  // from the value column on, as it scrolls down through the values.
+  const int bordi = griglia_->verticalScrollBar()->sizeHint().width() + 4;
+  larghezzaPiena_ = totale + bordi;
+  int larghezzaMinima = bordi;
+  for (int c = 0; c <= 1; ++c)
+    if (!griglia_->isColumnHidden(c)) larghezzaMinima += griglia_->columnWidth(c);
+  griglia_->setMinimumWidth(larghezzaMinima);
+  updateGeometry();
 
   if (anni_) {
     anni_->clear();
@@ -182,6 +190,18 @@ void PannelloStatistiche::Prepara() {
     for (int c = 0; c <= valori; ++c) anni_->setColumnWidth(c, w);
     anni_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   }
+}
+
+QSize PannelloStatistiche::sizeHint() const {
+  QSize s = QWidget::sizeHint();
+  const int oltre =
+      larghezzaPiena_ - std::max(griglia_->sizeHint().width(), griglia_->minimumWidth());
+  if (oltre <= 0) return s;
+  if (o_.disposizione == Qt::Vertical || !frame3_)
+    s.setWidth(std::max(s.width(), frame1_->sizeHint().width() + oltre));
+  else
+    s.setWidth(s.width() + oltre);
+  return s;
 }
 
 bool PannelloStatistiche::Aperto() const { return !isHidden(); }

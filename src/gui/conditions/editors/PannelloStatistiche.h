@@ -69,6 +69,8 @@ class PannelloStatistiche : public QWidget {
   // the panel is.
   void CollegaPulsanti(QAbstractButton* statistiche, QAbstractButton* ricerca);
   bool Aperto() const;
+  // Wide enough for every column of the grid; the least is its first columns.
+  QSize sizeHint() const override;
 
   // The archive pass for the selected condition.
   void CalcolaStatisticheArchivio();
@@ -109,7 +111,8 @@ class PannelloStatistiche : public QWidget {
   QTableWidget* anni_ = nullptr;
   QAbstractButton* ricerca_ = nullptr;
   StatisticheValori ultime_;
-  int verso_ = 0;  // last sort: 4 descending, 3 ascending
+  int verso_ = 0;           // last sort: 4 descending, 3 ascending
+  int larghezzaPiena_ = 0;  // the grid with every column in view
 };
 
 // "Frequenza Numeri:": every number of the game over the draws in play, a draw counting for its

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/base/FileTesto.h"
@@ -171,7 +172,10 @@ void ColAndOr::CreaControlli() {
     });
   }
 
-  auto* limiti = new QHBoxLayout;
+  // The two bound frames one above the other, "OK" and "Annulla " at the foot of the window: the
+  // column beside the board stays as narrow as the board, and a statistics panel fits beside it
+  // on a 1024 px screen.
+  auto* limiti = new QVBoxLayout;
   const char* titoli[2] = {"Colonne Indovinate:", "Punti Tra:"};
   for (int g = 0; g < 2; ++g) {
     auto* box = new QGroupBox(QString::fromUtf8(titoli[g]), this);
@@ -274,8 +278,6 @@ void ColAndOr::CreaControlli() {
   pulsanti->addWidget(Cancella[13]);
   pulsanti->addWidget(Cancella[14]);
   pulsanti->addStretch();
-  pulsanti->addWidget(Cancella[1]);
-  pulsanti->addWidget(Cancella[4]);
   destra->addLayout(pulsanti);
   auto* statistiche = new QHBoxLayout;
   for (int i : {2, 9, 5, 8, 3}) statistiche->addWidget(Cancella[Z(i)]);
@@ -304,6 +306,12 @@ void ColAndOr::CreaControlli() {
   for (PannelloStatistiche* p : {Statistiche, Frequenza})
     connect(p, &PannelloStatistiche::Visibilita, this, [this] {
       adjustSize();
+      // Past the two thirds of the screen where adjustSize stops: room for every column of the
+      // open panel, as much of it as the screen keeps.
+      int oltre = 0;
+      for (const PannelloStatistiche* q : {Statistiche, Frequenza})
+        if (q->Aperto()) oltre = q->sizeHint().width() - q->minimumSizeHint().width();
+      resize(std::max(width(), minimumSizeHint().width() + oltre), height());
       TieniNelloSchermo(*this);
     });
   auto* sopra = new QHBoxLayout;
@@ -314,8 +322,14 @@ void ColAndOr::CreaControlli() {
   auto* l = new QVBoxLayout(this);
   l->addLayout(sopra, 1);
   l->addWidget(orBox);
-  l->addWidget(elenco);
-  setMinimumHeight(Pixel(8685));
+  auto* piede = new QHBoxLayout;
+  piede->addWidget(elenco, 1);
+  piede->addWidget(Cancella[1], 0, Qt::AlignBottom);
+  piede->addWidget(Cancella[4], 0, Qt::AlignBottom);
+  l->addLayout(piede);
+  // A least height of its own stops the layout's: the taller of the two.
+  l->activate();
+  setMinimumHeight(std::max(Pixel(8685), l->totalMinimumSize().height()));
 
   connect(MSFGrande, &QTableWidget::currentCellChanged, this,
           [this](int riga, int colonna, int rigaPrima, int colonnaPrima) {

@@ -324,8 +324,9 @@ void EditoreGriglia::Costruisci() {
   pannello_ = new PannelloStatistiche(st_, pi, this);
   Posiziona(pannello_, d_.pannelloTwips.x(), d_.pannelloTwips.y(), 5700, 5445);
   // As wide as its columns need with this font.
-  pannello_->resize(std::max(pannello_->width(), pannello_->minimumSizeHint().width()),
+  pannello_->resize(std::max(pannello_->width(), pannello_->sizeHint().width()),
                     pannello_->height());
+  larghezzaPannello_ = pannello_->width();
   const int larghezzaPiena =
       std::max(Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza),
                pannello_->geometry().right() + Pixel(120));
@@ -558,7 +559,10 @@ void EditoreGriglia::resizeEvent(QResizeEvent* e) {
   CorniceEditor::resizeEvent(e);
   if (!pannello_) return;
   const int alto = std::max(Pixel(1000), height() - Pixel(d_.pannelloTwips.y()) - Pixel(60));
-  pannello_->resize(pannello_->width(), alto);
+  // A window the screen keeps narrower than the panel needs: the panel's grid scrolls sideways.
+  const int largo = std::max(pannello_->minimumSizeHint().width(),
+                             std::min(width() - pannello_->x() - Pixel(120), larghezzaPannello_));
+  pannello_->resize(largo, alto);
 }
 
 bool EditoreGriglia::VerificaRecuperi() {

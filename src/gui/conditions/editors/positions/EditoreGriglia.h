@@ -133,6 +133,7 @@ class EditoreGriglia : public CorniceEditor {
   std::array<QPushButton*, 7> cancella_{};
   editori::AreaSviluppo* sviluppo_ = nullptr;
   PannelloStatistiche* pannello_ = nullptr;
+  int larghezzaPannello_ = 0;  // with every column of its grid in view
 };
 
 }  // namespace zef
