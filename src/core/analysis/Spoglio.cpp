@@ -114,15 +114,17 @@ bool ColonnaCasuale(Stato& s, const std::array<std::uint8_t, 91>& pronostico, bo
 }
 
 bool SalvaColonnaVincente(const Stato& s) {
+  // The close saves it: a file the opening could not read keeps what it holds.
+  if (!SalvabileSopra(s, kFileColonnaVincente)) return false;
   ScrittoreTesto w;
   for (int n = 1; n <= NumeriTabellone(s); ++n) w.Numero(s.spoglio.NumeriEstratti[n]);
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/colonnavincente.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileColonnaVincente));
 }
 
 void CaricaColonnaVincente(Stato& s) {
   auto& m = s.spoglio.NumeriEstratti;
   LettoreTesto f;
-  if (f.Apri(s.dati.Percorso("garv/colonnavincente.txt"), 1u << 20, s.dati.Strato())) {
+  if (ApriFileDati(s, f, kFileColonnaVincente, 1u << 20, Riscrittura::Si)) {
     for (int n = 1; n <= NumeriTabellone(s) && !f.FineFile(); ++n) {
       auto v = f.LeggiIntero();
       if (v && *v >= INT32_MIN && *v <= INT32_MAX) m[n] = static_cast<std::int32_t>(*v);

@@ -25,7 +25,9 @@ void CancellaColonnaEstratta(Stato& s);
 // tells whether the "Debug" button is to be enabled.
 bool ColonnaCasuale(Stato& s, const std::array<std::uint8_t, 91>& pronostico, bool conFisse,
                     Casuale& caso, bool* debug);
-// "garv/colonnavincente.txt": the marks of 1..48, one per line.
+// The marks of 1..48, one per line. A file there that cannot be read gives its notice, and the
+// close does not save over it.
+inline constexpr const char* kFileColonnaVincente = "garv/colonnavincente.txt";
 bool SalvaColonnaVincente(const Stato& s);
 void CaricaColonnaVincente(Stato& s);
 

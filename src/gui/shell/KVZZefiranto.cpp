@@ -162,7 +162,10 @@ void KVZZefiranto::CreaMenu() {
   for (ChiaveComando k : {comando::GraficoVincite, comando::Probabilita})
     c.Collega(k, this, [this] { ApriComfronto(*this); });
   c.Collega(comando::Calcolatrice, this,
-            [this] { AvviaCalcolatrice(ComandiCalcolatrice(stato_), *stato_.avvisi); });
+            [this] {
+              const auto comandi = ComandiCalcolatrice(stato_);
+              if (!comandi.empty()) AvviaCalcolatrice(comandi, *stato_.avvisi);
+            });
   c.Collega(comando::HomePage, this, [this] {
     ApriDocumento(this, QString::fromStdString(SitoProduttore(stato_)), stato_.avvisi);
   });
