@@ -30,6 +30,7 @@
 #include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/cruciverba/FileSchema.h"
+#include "core/cruciverba/RiempimentoSchema.h"
 #include "core/development/RidottiAutomatici.h"
 #include "core/printing/DecoroCedolina.h"
 #include "core/printing/FileDatiCedolina.h"
@@ -807,6 +808,26 @@ std::vector<Lettore> Lettori() {
        },
        [](Prova& p) { return std::vector<std::string>{Righe(p.video.ColonneVideo())}; },
        true},
+      {"casuali del cruciverba",
+       [](Prova& p) {
+         StatoCruciverba& c = p.t.s.cruciverba;
+         c.SelezioneCasuali[2][3] = 1;
+         c.CursoriFrequenza[1] = 12;
+         c.PosizioneQuote = 4;
+         ASSERT_TRUE(SalvaCasuali(p.t.s, 4));
+         c = {};
+         c.SelezioneCasuali[5][5] = 2;
+       },
+       {kFileCasualiCruciverba},
+       [](Prova& p) { return CaricaCasuali(p.t.s); },
+       [](Prova& p) {
+         const StatoCruciverba& c = p.t.s.cruciverba;
+         return std::vector<std::string>{Righe(c.SelezioneCasuali[2][3], c.SelezioneCasuali[5][5],
+                                               c.CursoriFrequenza[1], c.PosizioneQuote)};
+       },
+       true,
+       // The window's close.
+       [](Prova& p) { SalvaCasuali(p.t.s, p.t.s.cruciverba.PosizioneQuote); }},
       {"sfondo",
        [](Prova& p) { ASSERT_TRUE(ScriviPercorsoSfondo(p.t.s, "/home/u/foto.png")); },
        {"garv/foto.txt"},
