@@ -17,6 +17,7 @@
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/analysis/Spoglio.h"
+#include "core/archive/Archivio.h"
 #include "core/archive/Ricerca.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
@@ -83,6 +84,8 @@ struct Prova {
   RiepilogoRegistro registro;
   std::vector<Colonna6> colonne;
   StatoColonneVideo video;
+  ArchivioSpoglio ultime;
+  std::vector<SchemaPiramide> schemi;
   AvanzamentoMuto av;
 };
 
@@ -828,6 +831,35 @@ std::vector<Lettore> Lettori() {
        true,
        // The window's close.
        [](Prova& p) { SalvaCasuali(p.t.s, p.t.s.cruciverba.PosizioneQuote); }},
+      {"ultime estrazioni dello spoglio",
+       [](Prova& p) {
+         p.t.Scrivi(kFileArchivio,
+                    "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+       },
+       {kFileArchivio},
+       [](Prova& p) {
+         CaricaUltimeEstrazioni(p.t.s, p.ultime);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.ultime.Totale())}; },
+       true},
+      {"elenco delle piramidi",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("piramide"));
+         Piramide q;
+         q.Quote = "12";
+         ASSERT_TRUE(SalvaPiramide(p.t.s, "mia", q));
+       },
+       {"piramide/mia.psc"},
+       [](Prova& p) {
+         p.schemi = ElencaSchemiPiramide(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.schemi.size()) +
+                                         (p.schemi.empty() ? "" : p.schemi[0].nome)};
+       },
+       true},
       {"sfondo",
        [](Prova& p) { ASSERT_TRUE(ScriviPercorsoSfondo(p.t.s, "/home/u/foto.png")); },
        {"garv/foto.txt"},

@@ -591,11 +591,11 @@ void OrdinaGrigliaVincite(CorsaSpoglio& c, int col) {
   }
 }
 
-void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a) {
+void CaricaUltimeEstrazioni(Stato& s, ArchivioSpoglio& a) {
   a.UltimeEstrazioni.clear();
   a.PosizioneArchivio = 0;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(kFileArchivio), kMassimoFileArchivio, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, kFileArchivio, kMassimoFileArchivio, Riscrittura::No)) return;
   // The last 5,000 lines of the archive, however long it is: only those are kept.
   std::deque<std::string> righe;
   while (auto r = f.LeggiRiga()) {

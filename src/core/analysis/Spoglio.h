@@ -89,7 +89,8 @@ struct ArchivioSpoglio {
   int PosizioneArchivio = 0;                  // 1..size, 0 when empty
   int Totale() const { return static_cast<int>(UltimeEstrazioni.size()); }
 };
-void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a);
+// An archive there that cannot be read gives its notice and no draws.
+void CaricaUltimeEstrazioni(Stato& s, ArchivioSpoglio& a);
 // Moves by the arrow index (0 back, 1 forward, 2 first, 3 last). False when nothing is loaded.
 bool MuoviArchivio(ArchivioSpoglio& a, int indice);
 // Marks the shown draw as the drawn column. False (and nothing marked) when a field is out of
