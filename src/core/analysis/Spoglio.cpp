@@ -461,9 +461,9 @@ void ScriviRigaSistema(CorsaSpoglio& c, int& contatore, const std::string& etich
 void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::path& cna,
                            const std::string& nome, const std::string& radice, int& contatore,
                            const std::function<void()>& cedi) {
+  // A file the disk would not give has its read notice, and no line.
   LettoreTesto sse;
-  if (!sse.Apri(s.dati.Percorso("kvz/" + radice + ".sse"), kMassimoFileTesto, s.dati.Strato()))
-    return;
+  if (!ApriFileDati(s, sse, "kvz/" + radice + ".sse", kMassimoFileTesto, Riscrittura::No)) return;
   std::int64_t colonne = 0;
   for (int i = 1; i <= 9; ++i) {
     if (sse.FineFile()) return;
@@ -472,7 +472,8 @@ void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::pat
     colonne = *v;
   }
   LettoreTesto f;
-  if (!f.Apri(cna, kMassimoFileTesto, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, "kvz/" + cna.filename().string(), kMassimoFileTesto, Riscrittura::No))
+    return;
   std::array<std::int64_t, 7> punti{};
   int cedimenti = 0;
   for (std::int64_t k = 1; k <= colonne; ++k) {
