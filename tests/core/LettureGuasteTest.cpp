@@ -593,7 +593,9 @@ std::vector<Lettore> Lettori() {
          p.debug = LeggiColonnaDebug(p.t.s);
          return p.t.avvisi.mostrati.empty();
        },
-       [](Prova& p) { return std::vector<std::string>{Righe(p.debug[5], p.debug[7], p.debug[48])}; },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.debug[5], p.debug[7], p.debug[48])};
+       },
        true,
        // The window's close.
        [](Prova& p) { ScriviColonnaDebug(p.t.s, p.debug); }},
@@ -703,9 +705,8 @@ std::vector<Lettore> Lettori() {
          return p.t.avvisi.mostrati.empty();
        },
        [](Prova& p) {
-         return std::vector<std::string>{p.comandi.empty() || p.comandi[0].empty()
-                                             ? std::string("nessuno")
-                                             : p.comandi[0][0]};
+         return std::vector<std::string>{
+             p.comandi.empty() || p.comandi[0].empty() ? std::string("nessuno") : p.comandi[0][0]};
        },
        true,
        {},
@@ -781,8 +782,8 @@ std::vector<Lettore> Lettori() {
        },
        {"filtro.txt"},
        [](Prova& p) {
-         return ImportaColonneDaTesto(p.t.s, p.filtro, p.t.s.dati.Percorso("filtro.txt").string()) ==
-                    0 &&
+         return ImportaColonneDaTesto(p.t.s, p.filtro,
+                                      p.t.s.dati.Percorso("filtro.txt").string()) == 0 &&
                 p.t.avvisi.mostrati.empty();
        },
        [](Prova& p) {

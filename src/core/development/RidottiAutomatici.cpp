@@ -281,8 +281,7 @@ EsitoStato LeggiGenerazione(LettoreTesto& t, StatoGenerazione& g, int righeElenc
   return Concludi(buono, perche, motivo, n, g);
 }
 
-EsitoStato LeggiFiltro(LettoreTesto& t, StatoGenerazione& g, int righeElenco,
-                       std::string* motivo) {
+EsitoStato LeggiFiltro(LettoreTesto& t, StatoGenerazione& g, int righeElenco, std::string* motivo) {
   StatoGenerazione n = g;
   std::string perche;
   LettoreValori v(t);

@@ -267,8 +267,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   // requests.
   StatoGenerazione g = StatoAttuale();
   std::string motivo;
-  const EsitoStato e =
-      LeggiStatoGenerazione(s_, g, RigheElenco(), &motivo);
+  const EsitoStato e = LeggiStatoGenerazione(s_, g, RigheElenco(), &motivo);
   if (e == EsitoStato::Letto) {
     caricamento_ = true;
     if (g.filtro != filtro_) {

@@ -396,8 +396,7 @@ TEST(OperazioniColonne, AnUnreadableSystemFileSaysReadingFailed) {
     t.Salva("secondo", a);
     const test::StratoLetturaGuasta guasto(file);
     t.s.dati.UsaStrato(guasto);
-    EXPECT_EQ(t.Esegui(OperazioneColonne::And, "primo", "secondo").esito,
-              EsitoOperazione::Fallita);
+    EXPECT_EQ(t.Esegui(OperazioneColonne::And, "primo", "secondo").esito, EsitoOperazione::Fallita);
     t.s.dati.UsaStrato(StratoDisco());
     ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
     EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore di lettura:");

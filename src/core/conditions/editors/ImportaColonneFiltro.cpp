@@ -117,8 +117,8 @@ std::optional<ColonneImportate> LeggiColonneVincenti(Stato& s, IntervalloImporta
   const int n = i.Conta();
   if (n < 1) return ColonneImportate{};
   bool avvisato = false;
-  const auto righe = LeggiRighe(s, s.dati.Percorso(kFileArchivioInGioco), kFileArchivioInGioco,
-                                avvisato);
+  const auto righe =
+      LeggiRighe(s, s.dati.Percorso(kFileArchivioInGioco), kFileArchivioInGioco, avvisato);
   if (avvisato) return std::nullopt;
   const int primo = i.Primo();
   ColonneImportate colonne;

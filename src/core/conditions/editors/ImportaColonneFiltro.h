@@ -35,7 +35,8 @@ struct IntervalloImportazione {
 };
 
 // The columns of a range of a source, numbers as read; nullopt (its notice shown) when the source
-// is missing, cannot be read (the read notice) or a line of the range is damaged. The AND/OR box imports read the same sources.
+// is missing, cannot be read (the read notice) or a line of the range is damaged. The AND/OR box
+// imports read the same sources.
 using ColonneImportate = std::vector<std::vector<int>>;
 std::optional<ColonneImportate> LeggiColonneVincenti(Stato& s, IntervalloImportazione i);
 std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string& file,
