@@ -39,6 +39,7 @@
 #include "core/printing/Tabulato.h"
 #include "core/printing/TaraturaSchedina.h"
 #include "core/retailer/Montepremi.h"
+#include "core/retailer/Partecipanti.h"
 #include "core/retailer/Piramide.h"
 #include "core/retailer/bank/FileBanco.h"
 #include "core/retailer/bank/SpoglioBanco.h"
@@ -86,6 +87,7 @@ struct Prova {
   StatoColonneVideo video;
   ArchivioSpoglio ultime;
   std::vector<SchemaPiramide> schemi;
+  std::vector<RigaPersona> persone = {{"", "prima", "", "", ""}};
   AvanzamentoMuto av;
 };
 
@@ -861,6 +863,39 @@ std::vector<Lettore> Lettori() {
                                          (p.schemi.empty() ? "" : p.schemi[0].nome)};
        },
        true},
+      {"clienti",
+       [](Prova& p) {
+         ASSERT_TRUE(
+             SalvaClienti(p.t.s, {{"1", "Rossi", "06 123", "", ""}, {"2", "Bianchi", "", "", ""}}));
+       },
+       {kFileClienti},
+       [](Prova& p) { return LeggiClienti(p.t.s, p.persone); },
+       [](Prova& p) {
+         std::string r;
+         for (const RigaPersona& q : p.persone) r += q.numero + q.nome + q.telefono + "|";
+         return std::vector<std::string>{r};
+       },
+       true,
+       // The window's save of the grid it shows.
+       [](Prova& p) {
+         if (SalvabileOAvviso(p.t.s, kFileClienti)) SalvaClienti(p.t.s, p.persone);
+       }},
+      {"scheda dei partecipanti",
+       [](Prova& p) {
+         ASSERT_TRUE(SalvaScheda(p.t.s, "kvz/mio.par", {{"", "Rossi", "06 123", "", ""}}));
+       },
+       {"kvz/mio.par"},
+       [](Prova& p) { return LeggiScheda(p.t.s, "kvz/mio.par", p.persone); },
+       [](Prova& p) {
+         std::string r;
+         for (const RigaPersona& q : p.persone) r += q.numero + q.nome + q.telefono + "|";
+         return std::vector<std::string>{r};
+       },
+       true,
+       // The window's save of the grid it shows.
+       [](Prova& p) {
+         if (SalvabileOAvviso(p.t.s, "kvz/mio.par")) SalvaScheda(p.t.s, "kvz/mio.par", p.persone);
+       }},
       {"sfondo",
        [](Prova& p) { ASSERT_TRUE(ScriviPercorsoSfondo(p.t.s, "/home/u/foto.png")); },
        {"garv/foto.txt"},
