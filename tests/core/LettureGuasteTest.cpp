@@ -87,6 +87,7 @@ struct Prova {
   StatoColonneVideo video;
   ArchivioSpoglio ultime;
   std::vector<SchemaPiramide> schemi;
+  std::vector<std::string> righeArchivio;
   std::vector<RigaPersona> persone = {{"", "prima", "", "", ""}};
   AvanzamentoMuto av;
 };
@@ -896,6 +897,19 @@ std::vector<Lettore> Lettori() {
        [](Prova& p) {
          if (SalvabileOAvviso(p.t.s, "kvz/mio.par")) SalvaScheda(p.t.s, "kvz/mio.par", p.persone);
        }},
+      // The archive as its rewrites, its copy in play and the download read it.
+      {"archivio",
+       [](Prova& p) {
+         p.t.Scrivi(kFileArchivio,
+                    "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+       },
+       {kFileArchivio},
+       [](Prova& p) { return LeggiRigheDati(p.t.s, kFileArchivio, p.righeArchivio); },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.righeArchivio.size()) +
+                                         (p.righeArchivio.empty() ? "" : p.righeArchivio.back())};
+       },
+       true},
       {"sfondo",
        [](Prova& p) { ASSERT_TRUE(ScriviPercorsoSfondo(p.t.s, "/home/u/foto.png")); },
        {"garv/foto.txt"},

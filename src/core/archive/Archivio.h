@@ -35,7 +35,11 @@ std::optional<Estrazione> LeggiRigaArchivio(std::string_view riga, int massimo =
 std::string RigaArchivio(const Estrazione& e);
 
 // The lines of a draws file (LF, CR LF or CR), at most `massimo`. False when it cannot be read or
-// is larger than kMassimoFileArchivio.
+// is larger than kMassimoFileArchivio. LeggiRigheDati, for a read whose lines are written back or
+// shown, gives the read notice of a file the disk would not give, and SalvabileOAvviso then keeps
+// saves off it until a read of it succeeds.
+bool LeggiRigheDati(Stato& s, const std::string& rel, std::vector<std::string>& righe,
+                    std::size_t massimo = 1'000'000);
 bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
                     std::size_t massimo = 1'000'000);
 // Writes the lines with CR LF through a temporary file and a rename.
