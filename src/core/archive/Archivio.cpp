@@ -94,10 +94,10 @@ bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::str
 }
 
 bool LeggiRigheDati(Stato& s, const std::string& rel, std::vector<std::string>& righe,
-                    std::size_t massimo) {
+                    std::size_t massimo, Riscrittura r) {
   righe.clear();
   LettoreTesto t;
-  if (!ApriFileDati(s, t, rel, kMassimoFileArchivio, Riscrittura::Si)) return false;
+  if (!ApriFileDati(s, t, rel, kMassimoFileArchivio, r)) return false;
   Righe(t, righe, massimo);
   return true;
 }
