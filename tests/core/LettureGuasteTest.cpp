@@ -16,27 +16,42 @@
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/analysis/Spoglio.h"
+#include "core/archive/Archivio.h"
 #include "core/archive/Ricerca.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
+#include "core/conditions/editors/ImportaColonneFiltro.h"
 #include "core/conditions/editors/QuadroDiProva.h"
 #include "core/conditions/editors/andor/FileQuadroAndOr.h"
 #include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/cruciverba/FileSchema.h"
+#include "core/cruciverba/RiempimentoSchema.h"
+#include "core/development/RidottiAutomatici.h"
 #include "core/printing/DecoroCedolina.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/printing/ImpostazioniStampa.h"
+#include "core/printing/Tabulato.h"
 #include "core/printing/TaraturaSchedina.h"
 #include "core/retailer/Montepremi.h"
+#include "core/retailer/Partecipanti.h"
 #include "core/retailer/Piramide.h"
 #include "core/retailer/bank/FileBanco.h"
+#include "core/retailer/bank/SpoglioBanco.h"
 #include "core/shell/Avvio.h"
 #include "core/shell/Midi.h"
 #include "core/shell/Opzioni.h"
+#include "core/shell/ProcedureComuni.h"
 #include "core/systems/CaricaSistema.h"
+#include "core/systems/ColonneDaRielaborare.h"
+#include "core/systems/ColonneSulVideoSistemi.h"
+#include "core/systems/ColonneTesto.h"
+#include "core/systems/FileColonne.h"
 
 namespace zef {
 namespace {
@@ -61,8 +76,30 @@ struct Prova {
   ImpostaCartellaCedolina cartella;
   OpzioniSchedine opzioniSchedine;
   CalibrazioneSchedina taratura;
+  int carattere = 1;
+  NumeriDebug debug{};
+  StatoGenerazione generazione;
+  std::vector<std::string> nomi = std::vector<std::string>(4, "prima");
+  std::vector<std::vector<std::string>> comandi;
+  std::optional<DatiCedolina> cedolina;
+  RiepilogoRegistro registro;
+  std::vector<Colonna6> colonne;
+  StatoColonneVideo video;
+  ArchivioSpoglio ultime;
+  std::vector<SchemaPiramide> schemi;
+  std::vector<std::string> righeArchivio;
+  std::vector<RigaPersona> persone = {{"", "prima", "", "", ""}};
   AvanzamentoMuto av;
 };
+
+// A system of two columns on disk, as kvz/<nome>.sse and .cna.
+void SistemaDiDue(Prova& p, const std::string& nome) {
+  Stato& s = p.t.s;
+  s.gioco.NumeriGioco = 48;
+  s.colonne.Dimensiona(40);
+  test::SistemaDaSalvare(s, nome, 2);
+  ASSERT_TRUE(SalvaSistema(s, p.av));
+}
 
 std::string Righe(const auto&... parti) {
   std::string r;
@@ -526,6 +563,353 @@ std::vector<Lettore> Lettori() {
        true,
        // The window's save under the name it opened.
        [](Prova& p) { SalvaPiramide(p.t.s, "mia", p.piramide); }},
+      {"carattere del tabulato",
+       [](Prova& p) {
+         StatoTabulato t;
+         ImpostaCarattere(t, 2);
+         ASSERT_TRUE(SalvaCarattere(p.t.s, t));
+       },
+       {kFileCarattere},
+       [](Prova& p) {
+         p.carattere = LeggiCarattere(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.carattere)}; },
+       true,
+       // The window's close, with the size it shows.
+       [](Prova& p) {
+         StatoTabulato t;
+         ImpostaCarattere(t, p.carattere);
+         SalvaCarattere(p.t.s, t);
+       }},
+      {"colonna del debug",
+       [](Prova& p) {
+         p.t.s.gioco.NumeriGioco = 48;
+         NumeriDebug n{};
+         n[5] = 1;
+         n[48] = 1;
+         ASSERT_TRUE(ScriviColonnaDebug(p.t.s, n));
+         p.debug[7] = 1;
+       },
+       {kFileColonnaDebug},
+       [](Prova& p) {
+         p.debug = LeggiColonnaDebug(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.debug[5], p.debug[7], p.debug[48])};
+       },
+       true,
+       // The window's close.
+       [](Prova& p) { ScriviColonnaDebug(p.t.s, p.debug); }},
+      {"colonna vincente dello spoglio",
+       [](Prova& p) {
+         auto& m = p.t.s.spoglio.NumeriEstratti;
+         m[1] = 5;
+         m[2] = 40;
+         ASSERT_TRUE(SalvaColonnaVincente(p.t.s));
+         m = {};
+         m[3] = 7;
+       },
+       {kFileColonnaVincente},
+       [](Prova& p) {
+         CaricaColonnaVincente(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const auto& m = p.t.s.spoglio.NumeriEstratti;
+         return std::vector<std::string>{Righe(m[1], m[2], m[3])};
+       },
+       true,
+       // The window's close.
+       [](Prova& p) { SalvaColonnaVincente(p.t.s); }},
+      {"ultimo stato dei ridotti automatici",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("piramide"));
+         StatoGenerazione g;
+         g.differenza = "4";
+         g.filtro = 3;
+         g.numeri[9] = 1;
+         g.colonnaRichieste = {0, 2, 0};
+         ASSERT_TRUE(SalvaStatoRidotti(p.t.s, kFileUltimoStato, TestoStatoGenerazione(g)));
+         // As the window writes it back: every record.
+         StatoGenerazione letto;
+         ASSERT_EQ(LeggiStatoGenerazione(p.t.s, letto, 3), EsitoStato::Letto);
+         ASSERT_TRUE(SalvaStatoRidotti(p.t.s, kFileUltimoStato, TestoStatoGenerazione(letto)));
+         p.generazione.numeri[2] = 2;
+       },
+       {kFileUltimoStato},
+       [](Prova& p) {
+         return LeggiStatoGenerazione(p.t.s, p.generazione, 3) == EsitoStato::Letto &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const StatoGenerazione& g = p.generazione;
+         return std::vector<std::string>{Righe(g.filtro, g.numeri[2], g.numeri[9])};
+       },
+       true,
+       // The window's close saves what it holds.
+       [](Prova& p) {
+         SalvaStatoRidotti(p.t.s, kFileUltimoStato, TestoStatoGenerazione(p.generazione));
+       }},
+      {"stato di un filtro dei ridotti automatici",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("piramide"));
+         StatoGenerazione g;
+         g.nome = "mio";
+         g.numeri[9] = 1;
+         ASSERT_TRUE(SalvaStatoRidotti(p.t.s, FileStatoFiltro(3), TestoStatoFiltro(g)));
+         StatoGenerazione letto;
+         ASSERT_EQ(LeggiStatoFiltro(p.t.s, 3, letto, 3), EsitoStato::Letto);
+         ASSERT_TRUE(SalvaStatoRidotti(p.t.s, FileStatoFiltro(3), TestoStatoFiltro(letto)));
+         p.generazione.numeri[2] = 2;
+       },
+       {FileStatoFiltro(3)},
+       [](Prova& p) {
+         return LeggiStatoFiltro(p.t.s, 3, p.generazione, 3) == EsitoStato::Letto &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const StatoGenerazione& g = p.generazione;
+         return std::vector<std::string>{g.nome + Righe(g.numeri[2], g.numeri[9])};
+       },
+       true,
+       // A change of filter saves the one being left.
+       [](Prova& p) {
+         SalvaStatoRidotti(p.t.s, FileStatoFiltro(3), TestoStatoFiltro(p.generazione));
+       }},
+      {"estrazioni in gioco",
+       [](Prova& p) {
+         p.t.Scrivi("garv/archivio2.cna",
+                    "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+         p.t.s.ConcorsiInGioco = 5;
+       },
+       {"garv/archivio2.cna"},
+       [](Prova& p) {
+         ContaEstrazioniArchivio(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.t.s.ConcorsiInGioco)}; },
+       true},
+      {"nomi dei ridotti",
+       [](Prova& p) { p.t.Scrivi("garv/nomir.rid", "Uno\r\nDue\r\n"); },
+       {"garv/nomir.rid"},
+       [](Prova& p) {
+         LeggiNomiRidotti(p.t.s, p.nomi);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.nomi[1] + "|" + p.nomi[2]}; },
+       true},
+      {"calcolatrice scelta",
+       [](Prova& p) { p.t.Scrivi(kFileCalcolatrice, "mia-calc -x\r\n"); },
+       {kFileCalcolatrice},
+       [](Prova& p) {
+         p.comandi = ComandiCalcolatrice(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             p.comandi.empty() || p.comandi[0].empty() ? std::string("nessuno") : p.comandi[0][0]};
+       },
+       true,
+       {},
+       false,
+       // Not another calculator than the one chosen: none, with the notice.
+       {"nessuno"}},
+      {"dati della cedolina",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("giocate"));
+         DatiCedolina d;
+         d.titolo = "Sistema";
+         d.stati[4] = 1;
+         ASSERT_TRUE(ScriviDatiCedolina(p.t.s, d));
+       },
+       {"giocate/cedolina.txt"},
+       [](Prova& p) {
+         p.cedolina = LeggiDatiCedolina(p.t.s);
+         return p.cedolina && p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             p.cedolina ? p.cedolina->titolo + Righe(p.cedolina->stati[4]) : "nessuna"};
+       },
+       true},
+      {"riepilogo del registro del banco",
+       [](Prova& p) {
+         p.t.Scrivi(FileConcorso(9),
+                    "***\r\n 0 \r\nSingole Schedine\r\n2,00\r\nd\r\no\r\n"
+                    " 0  0  0  0  0  1  1  0  0 \r\n 1  2  3  4  5  6  0 \r\n");
+       },
+       {FileConcorso(9)},
+       [](Prova& p) {
+         p.registro = ContaRegistro(p.t.s, 9);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.registro.sistemi[2], p.registro.centesimi[2])};
+       },
+       true},
+      {"colonne da un file di testo",
+       [](Prova& p) {
+         p.t.s.gioco.NumeriGioco = 48;
+         p.t.s.colonne.Dimensiona(40);
+         p.t.Scrivi("colonne.txt", "1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n");
+       },
+       {"colonne.txt"},
+       [](Prova& p) {
+         return ImportaColonneTesto(p.t.s, p.t.s.dati.Percorso("colonne.txt")) ==
+                    EsitoColonneTesto::Fatto &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.t.s.colonne.ColonneInMemoria)}; },
+       true},
+      {"colonne filtro dalle estrazioni",
+       [](Prova& p) {
+         p.t.s.gioco.NumeriGioco = 48;
+         p.t.Scrivi("garv/archivio2.cna",
+                    "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+       },
+       {"garv/archivio2.cna"},
+       [](Prova& p) {
+         return ImportaColonneVincenti(p.t.s, p.filtro, {1, 2}, {}) == 2 &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{p.filtro.Riga(2).Numeri + Righe(p.filtro.UltimaRigaUsata)};
+       },
+       true},
+      {"colonne filtro da un file di testo",
+       [](Prova& p) {
+         p.t.s.gioco.NumeriGioco = 48;
+         p.t.Scrivi("filtro.txt", "1 2 3\r\n40 41\r\n");
+       },
+       {"filtro.txt"},
+       [](Prova& p) {
+         return ImportaColonneDaTesto(p.t.s, p.filtro,
+                                      p.t.s.dati.Percorso("filtro.txt").string()) == 0 &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{p.filtro.Riga(2).Numeri + Righe(p.filtro.UltimaRigaUsata)};
+       },
+       true},
+      {"colonne da rielaborare",
+       [](Prova& p) {
+         SistemaDiDue(p, "prova");
+         p.t.s.esecuzione.NomeSistema = "prova";
+         p.t.s.sistemi.ColonneDaRielaborare = 2;
+       },
+       {"kvz/prova.cna"},
+       [](Prova& p) { return LeggiColonneDaRielaborare(p.t.s, p.colonne); },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.colonne.size())}; },
+       true},
+      {"colonne sul video di un sistema",
+       [](Prova& p) {
+         SistemaDiDue(p, "prova");
+         p.t.s.esecuzione.NomeSistema = "altro";
+       },
+       {"kvz/prova.cna"},
+       [](Prova& p) {
+         return CaricaColonneVideo(p.t.s, p.video, "prova.cna") == EsitoCaricamento::Caricato &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.video.ColonneVideo())}; },
+       true},
+      {"casuali del cruciverba",
+       [](Prova& p) {
+         StatoCruciverba& c = p.t.s.cruciverba;
+         c.SelezioneCasuali[2][3] = 1;
+         c.CursoriFrequenza[1] = 12;
+         c.PosizioneQuote = 4;
+         ASSERT_TRUE(SalvaCasuali(p.t.s, 4));
+         c = {};
+         c.SelezioneCasuali[5][5] = 2;
+       },
+       {kFileCasualiCruciverba},
+       [](Prova& p) { return CaricaCasuali(p.t.s); },
+       [](Prova& p) {
+         const StatoCruciverba& c = p.t.s.cruciverba;
+         return std::vector<std::string>{Righe(c.SelezioneCasuali[2][3], c.SelezioneCasuali[5][5],
+                                               c.CursoriFrequenza[1], c.PosizioneQuote)};
+       },
+       true,
+       // The window's close.
+       [](Prova& p) { SalvaCasuali(p.t.s, p.t.s.cruciverba.PosizioneQuote); }},
+      {"ultime estrazioni dello spoglio",
+       [](Prova& p) {
+         p.t.Scrivi(kFileArchivio,
+                    "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+       },
+       {kFileArchivio},
+       [](Prova& p) {
+         CaricaUltimeEstrazioni(p.t.s, p.ultime);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.ultime.Totale())}; },
+       true},
+      {"elenco delle piramidi",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("piramide"));
+         Piramide q;
+         q.Quote = "12";
+         ASSERT_TRUE(SalvaPiramide(p.t.s, "mia", q));
+       },
+       {"piramide/mia.psc"},
+       [](Prova& p) {
+         p.schemi = ElencaSchemiPiramide(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.schemi.size()) +
+                                         (p.schemi.empty() ? "" : p.schemi[0].nome)};
+       },
+       true},
+      {"clienti",
+       [](Prova& p) {
+         ASSERT_TRUE(
+             SalvaClienti(p.t.s, {{"1", "Rossi", "06 123", "", ""}, {"2", "Bianchi", "", "", ""}}));
+       },
+       {kFileClienti},
+       [](Prova& p) { return LeggiClienti(p.t.s, p.persone); },
+       [](Prova& p) {
+         std::string r;
+         for (const RigaPersona& q : p.persone) r += q.numero + q.nome + q.telefono + "|";
+         return std::vector<std::string>{r};
+       },
+       true,
+       // The window's save of the grid it shows.
+       [](Prova& p) {
+         if (SalvabileOAvviso(p.t.s, kFileClienti)) SalvaClienti(p.t.s, p.persone);
+       }},
+      {"scheda dei partecipanti",
+       [](Prova& p) {
+         ASSERT_TRUE(SalvaScheda(p.t.s, "kvz/mio.par", {{"", "Rossi", "06 123", "", ""}}));
+       },
+       {"kvz/mio.par"},
+       [](Prova& p) { return LeggiScheda(p.t.s, "kvz/mio.par", p.persone); },
+       [](Prova& p) {
+         std::string r;
+         for (const RigaPersona& q : p.persone) r += q.numero + q.nome + q.telefono + "|";
+         return std::vector<std::string>{r};
+       },
+       true,
+       // The window's save of the grid it shows.
+       [](Prova& p) {
+         if (SalvabileOAvviso(p.t.s, "kvz/mio.par")) SalvaScheda(p.t.s, "kvz/mio.par", p.persone);
+       }},
+      // The archive as its rewrites, its copy in play and the download read it.
+      {"archivio",
+       [](Prova& p) {
+         p.t.Scrivi(kFileArchivio,
+                    "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+       },
+       {kFileArchivio},
+       [](Prova& p) { return LeggiRigheDati(p.t.s, kFileArchivio, p.righeArchivio); },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.righeArchivio.size()) +
+                                         (p.righeArchivio.empty() ? "" : p.righeArchivio.back())};
+       },
+       true},
       {"sfondo",
        [](Prova& p) { ASSERT_TRUE(ScriviPercorsoSfondo(p.t.s, "/home/u/foto.png")); },
        {"garv/foto.txt"},
@@ -618,9 +1002,13 @@ TEST(LettureGuaste, OgniPassoGuastoLasciaTuttoComEra) {
       if (l.chiudi) l.chiudi(p);
       p.t.s.dati.UsaStrato(StratoDisco());
       std::vector<std::string> letture;
-      for (const Avviso& a : p.t.avvisi.mostrati)
-        letture.push_back(a.titolo.value_or("") + "|" + a.righe[1].value_or("") + "|" +
-                          a.righe[2].value_or(""));
+      for (const Avviso& a : p.t.avvisi.mostrati) {
+        // A file outside the data folder's own names is named by its whole path.
+        std::string nome = a.righe[2].value_or("");
+        const std::string intero = p.t.s.dati.Percorso(file).string();
+        if (nome == intero) nome = file;
+        letture.push_back(a.titolo.value_or("") + "|" + a.righe[1].value_or("") + "|" + nome);
+      }
       EXPECT_NE(std::find(letture.begin(), letture.end(),
                           "Errore di lettura:|Lettura non riuscita:|" + file),
                 letture.end())

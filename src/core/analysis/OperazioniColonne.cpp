@@ -318,18 +318,25 @@ LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool compl
   VoceSistema v;
   std::error_code ec;
   const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-  if (nome.empty() || !fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v, s.dati.Strato()))
-    return Lettura::Guasto;
+  // A file the disk would not give: its read notice, not a tampered system.
+  auto nonLetto = [&](const std::string& estensione, int numero) {
+    if (!ErroreDiLettura(numero)) return Lettura::Guasto;
+    MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + estensione, numero));
+    return Lettura::Illeggibile;
+  };
+  int numero = 0;
+  if (nome.empty() || !fs::is_regular_file(sse, ec)) return Lettura::Guasto;
+  if (!LeggiTestaSistema(sse, v, s.dati.Strato(), &numero)) return nonLetto(".sse", numero);
   if (v.colonne <= 0) return Lettura::Vuoto;
   LettoreFileColonne f;
   if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), s.gioco.NumeriGioco, s.dati.Strato()))
-    return Lettura::Guasto;
+    return nonLetto(".cna", f.Errore());
   colonne.clear();
   colonne.reserve(static_cast<std::size_t>(std::min<std::int64_t>(v.colonne, 1 << 24)));
   Colonna6 c;
   while (static_cast<std::int64_t>(colonne.size()) < v.colonne) {
     const auto e = f.Prossima(c);
-    if (e == LettoreFileColonne::Esito::Danneggiato) return Lettura::Guasto;
+    if (e == LettoreFileColonne::Esito::Danneggiato) return nonLetto(".cna", f.Errore());
     if (e == LettoreFileColonne::Esito::Fine) return completo ? Lettura::Guasto : Lettura::Letto;
     colonne.push_back(c);
     if (colonne.size() % kPasso == 0) {
@@ -540,6 +547,8 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
     out.esito = EsitoOperazione::Fermata;
     return out;
   }
+  // Its notice given.
+  if (l1 == Lettura::Illeggibile || l2 == Lettura::Illeggibile) return out;
   if (l1 == Lettura::Vuoto || l2 == Lettura::Vuoto) {
     Avvisa(s, "Un sistema non e stato elaborato:",
            {"Uno dei due sistemi non contiene", "nessuna colonna, operazione annullata."});

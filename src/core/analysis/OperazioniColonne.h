@@ -104,10 +104,11 @@ struct RisultatoOperazione {
 RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione& r,
                                             Avanzamento& av);
 
-enum class LetturaSistema { Letto, Vuoto, Guasto };
+enum class LetturaSistema { Letto, Vuoto, Guasto, Illeggibile };
 // The columns of a saved system through the columns file reader, as many as its header counts
 // (lines beyond are left). `completo` asks for all of them; otherwise a file that ends early
-// gives the columns it holds. Vuoto: the header counts no column.
+// gives the columns it holds. Vuoto: the header counts no column. Illeggibile: a file the disk
+// would not give, its read notice shown.
 LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool completo,
                                    std::vector<Colonna6>& colonne, Avanzamento& av);
 // The column count of a system's header, 0 when it cannot be read.

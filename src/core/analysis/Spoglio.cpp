@@ -114,15 +114,17 @@ bool ColonnaCasuale(Stato& s, const std::array<std::uint8_t, 91>& pronostico, bo
 }
 
 bool SalvaColonnaVincente(const Stato& s) {
+  // The close saves it: a file the opening could not read keeps what it holds.
+  if (!SalvabileSopra(s, kFileColonnaVincente)) return false;
   ScrittoreTesto w;
   for (int n = 1; n <= NumeriTabellone(s); ++n) w.Numero(s.spoglio.NumeriEstratti[n]);
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/colonnavincente.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileColonnaVincente));
 }
 
 void CaricaColonnaVincente(Stato& s) {
   auto& m = s.spoglio.NumeriEstratti;
   LettoreTesto f;
-  if (f.Apri(s.dati.Percorso("garv/colonnavincente.txt"), 1u << 20, s.dati.Strato())) {
+  if (ApriFileDati(s, f, kFileColonnaVincente, 1u << 20, Riscrittura::Si)) {
     for (int n = 1; n <= NumeriTabellone(s) && !f.FineFile(); ++n) {
       auto v = f.LeggiIntero();
       if (v && *v >= INT32_MIN && *v <= INT32_MAX) m[n] = static_cast<std::int32_t>(*v);
@@ -459,9 +461,9 @@ void ScriviRigaSistema(CorsaSpoglio& c, int& contatore, const std::string& etich
 void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::path& cna,
                            const std::string& nome, const std::string& radice, int& contatore,
                            const std::function<void()>& cedi) {
+  // A file the disk would not give has its read notice, and no line.
   LettoreTesto sse;
-  if (!sse.Apri(s.dati.Percorso("kvz/" + radice + ".sse"), kMassimoFileTesto, s.dati.Strato()))
-    return;
+  if (!ApriFileDati(s, sse, "kvz/" + radice + ".sse", kMassimoFileTesto, Riscrittura::No)) return;
   std::int64_t colonne = 0;
   for (int i = 1; i <= 9; ++i) {
     if (sse.FineFile()) return;
@@ -470,7 +472,8 @@ void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::pat
     colonne = *v;
   }
   LettoreTesto f;
-  if (!f.Apri(cna, kMassimoFileTesto, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, "kvz/" + cna.filename().string(), kMassimoFileTesto, Riscrittura::No))
+    return;
   std::array<std::int64_t, 7> punti{};
   int cedimenti = 0;
   for (std::int64_t k = 1; k <= colonne; ++k) {
@@ -589,11 +592,11 @@ void OrdinaGrigliaVincite(CorsaSpoglio& c, int col) {
   }
 }
 
-void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a) {
+void CaricaUltimeEstrazioni(Stato& s, ArchivioSpoglio& a) {
   a.UltimeEstrazioni.clear();
   a.PosizioneArchivio = 0;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(kFileArchivio), kMassimoFileArchivio, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, kFileArchivio, kMassimoFileArchivio, Riscrittura::No)) return;
   // The last 5,000 lines of the archive, however long it is: only those are kept.
   std::deque<std::string> righe;
   while (auto r = f.LeggiRiga()) {

@@ -25,7 +25,9 @@ void CancellaColonnaEstratta(Stato& s);
 // tells whether the "Debug" button is to be enabled.
 bool ColonnaCasuale(Stato& s, const std::array<std::uint8_t, 91>& pronostico, bool conFisse,
                     Casuale& caso, bool* debug);
-// "garv/colonnavincente.txt": the marks of 1..48, one per line.
+// The marks of 1..48, one per line. A file there that cannot be read gives its notice, and the
+// close does not save over it.
+inline constexpr const char* kFileColonnaVincente = "garv/colonnavincente.txt";
 bool SalvaColonnaVincente(const Stato& s);
 void CaricaColonnaVincente(Stato& s);
 
@@ -87,7 +89,8 @@ struct ArchivioSpoglio {
   int PosizioneArchivio = 0;                  // 1..size, 0 when empty
   int Totale() const { return static_cast<int>(UltimeEstrazioni.size()); }
 };
-void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a);
+// An archive there that cannot be read gives its notice and no draws.
+void CaricaUltimeEstrazioni(Stato& s, ArchivioSpoglio& a);
 // Moves by the arrow index (0 back, 1 forward, 2 first, 3 last). False when nothing is loaded.
 bool MuoviArchivio(ArchivioSpoglio& a, int indice);
 // Marks the shown draw as the drawn column. False (and nothing marked) when a field is out of

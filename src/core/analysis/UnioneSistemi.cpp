@@ -214,9 +214,12 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
   // Read without yielding: a stop asked meanwhile would cut a system short, and only the
   // reduction honours a stop.
   AvanzamentoMuto lettura;
-  if (LeggiColonneSistema(s, r.primo, true, primo, lettura) == LetturaSistema::Guasto ||
-      LeggiColonneSistema(s, r.secondo, true, secondo, lettura) == LetturaSistema::Guasto)
-    return manomesso();
+  LetturaSistema letta = LeggiColonneSistema(s, r.primo, true, primo, lettura);
+  if (letta != LetturaSistema::Guasto && letta != LetturaSistema::Illeggibile)
+    letta = LeggiColonneSistema(s, r.secondo, true, secondo, lettura);
+  // A file the disk would not give has had its own notice.
+  if (letta == LetturaSistema::Illeggibile) return out;
+  if (letta == LetturaSistema::Guasto) return manomesso();
   std::vector<Colonna6> unite =
       ColonneUnite(primo, secondo, r.eliminaUguali, r.differenza, out.conta, [&] {
         av.Cedi();

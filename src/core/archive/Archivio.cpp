@@ -72,16 +72,33 @@ std::string RigaArchivio(const Estrazione& e) {
   return r + DueCifreTesto(e.bonus) + e.data;
 }
 
-bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
-                    std::size_t massimo) {
-  righe.clear();
-  LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileArchivio, s.dati.Strato())) return false;
+namespace {
+
+void Righe(LettoreTesto& t, std::vector<std::string>& righe, std::size_t massimo) {
   while (righe.size() < massimo) {
     auto r = t.LeggiRiga();
     if (!r) break;
     righe.push_back(std::move(*r));
   }
+}
+
+}  // namespace
+
+bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
+                    std::size_t massimo) {
+  righe.clear();
+  LettoreTesto t;
+  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileArchivio, s.dati.Strato())) return false;
+  Righe(t, righe, massimo);
+  return true;
+}
+
+bool LeggiRigheDati(Stato& s, const std::string& rel, std::vector<std::string>& righe,
+                    std::size_t massimo, Riscrittura r) {
+  righe.clear();
+  LettoreTesto t;
+  if (!ApriFileDati(s, t, rel, kMassimoFileArchivio, r)) return false;
+  Righe(t, righe, massimo);
   return true;
 }
 
@@ -101,7 +118,7 @@ bool RiscriviArchivio(Stato& s, std::int64_t saltate,
   // No archive yet: the editor's rows start it.
   std::error_code assente;
   const bool nuovo = !std::filesystem::exists(s.dati.Percorso(kFileArchivio), assente) && !assente;
-  if (!nuovo && !LeggiRigheFile(s, kFileArchivio, archivio,
+  if (!nuovo && !LeggiRigheDati(s, kFileArchivio, archivio,
                                 static_cast<std::size_t>(std::max<std::int64_t>(saltate, 0))))
     return false;
   if (saltate < 0 || static_cast<std::int64_t>(archivio.size()) < saltate) return false;
@@ -140,7 +157,7 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
 
 bool ScriviArchivioComeSistema(Stato& s, std::int64_t* scartate) {
   std::vector<std::string> archivio;
-  if (!LeggiRigheFile(s, kFileArchivio, archivio)) return false;
+  if (!LeggiRigheDati(s, kFileArchivio, archivio)) return false;
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   std::string colonne;
   std::int64_t n = 0, scarti = 0;
@@ -187,6 +204,12 @@ void AmbataC(Stato& s) {
   rit.fill(0);
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  if (!letto->Letto) {
+    // Read again only to say why: the shared parse keeps no error.
+    std::vector<std::string> righe;
+    LeggiRigheDati(s, kFileArchivioInGioco, righe);
+    return;
+  }
   for (const Estrazione& e : EstrazioniUltimeRighe(*letto, kFinestraRitardi)) {
     for (int x = 1; x <= N; ++x) ++rit[static_cast<size_t>(x)];
     for (std::uint8_t x : e.numeri) rit[x] = 0;

@@ -9,11 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/Stato.h"
 #include "core/state/StatoArchivio.h"
 
 namespace zef {
-
-struct Stato;
 
 inline constexpr const char* kFileArchivio = "garv/archivio.cna";
 // Hidden: a work copy a kill leaves behind is no file of the user's.
@@ -35,7 +34,11 @@ std::optional<Estrazione> LeggiRigaArchivio(std::string_view riga, int massimo =
 std::string RigaArchivio(const Estrazione& e);
 
 // The lines of a draws file (LF, CR LF or CR), at most `massimo`. False when it cannot be read or
-// is larger than kMassimoFileArchivio.
+// is larger than kMassimoFileArchivio. LeggiRigheDati, for a read whose lines are written back or
+// shown, gives the read notice of a file the disk would not give, and with Riscrittura::Si
+// SalvabileOAvviso then keeps saves off it until a read of it succeeds.
+bool LeggiRigheDati(Stato& s, const std::string& rel, std::vector<std::string>& righe,
+                    std::size_t massimo = 1'000'000, Riscrittura r = Riscrittura::Si);
 bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
                     std::size_t massimo = 1'000'000);
 // Writes the lines with CR LF through a temporary file and a rename.

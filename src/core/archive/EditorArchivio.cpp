@@ -225,10 +225,10 @@ CaricamentoEditor CaricaEstrazioni(const Stato& s) {
   return r;
 }
 
-std::vector<RigaEditorArchivio> LeggiArchivioCompleto(const Stato& s) {
+std::vector<RigaEditorArchivio> LeggiArchivioCompleto(Stato& s) {
   std::vector<RigaEditorArchivio> v;
   std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivio, righe)) return v;
+  if (!LeggiRigheDati(s, kFileArchivio, righe, 1'000'000, Riscrittura::No)) return v;
   v.reserve(righe.size());
   for (const std::string& r : righe) {
     std::string_view riga = r;

@@ -50,8 +50,9 @@ CaricamentoEditor CaricaEstrazioni(const Stato& s);
 
 // Every line of the archive as the viewer shows it: a line whose first two characters are no
 // number of at least 1 loses its first three; then the date, the numbers and the bonus (the
-// number its two characters begin with, on two digits). Empty when the archive cannot be read.
-std::vector<RigaEditorArchivio> LeggiArchivioCompleto(const Stato& s);
+// number its two characters begin with, on two digits). Empty when the archive cannot be read
+// (one the disk would not give with the read notice).
+std::vector<RigaEditorArchivio> LeggiArchivioCompleto(Stato& s);
 
 // The texts of the ten entry fields: day, month, year and the six numbers and the bonus.
 struct CampiEstrazione {

@@ -134,13 +134,13 @@ std::vector<std::string> SelezionaConcorsi(const std::vector<std::string>& archi
 
 bool ScriviArchivioInGioco(Stato& s, const ImpostazioniRicerca& r) {
   std::vector<std::string> archivio;
-  if (!LeggiRigheFile(s, kFileArchivio, archivio, SIZE_MAX)) return false;
+  if (!LeggiRigheDati(s, kFileArchivio, archivio, SIZE_MAX)) return false;
   return Sostituisci(s, SelezionaConcorsi(archivio, r));
 }
 
 bool CopiaArchivioIntero(Stato& s) {
   std::vector<std::string> archivio;
-  if (!LeggiRigheFile(s, kFileArchivio, archivio, SIZE_MAX)) return false;
+  if (!LeggiRigheDati(s, kFileArchivio, archivio, SIZE_MAX)) return false;
   for (std::string& r : archivio) r = Taglia31(r);
   return Sostituisci(s, archivio);
 }
@@ -148,7 +148,7 @@ bool CopiaArchivioIntero(Stato& s) {
 bool ApriArchivioPersonale(Stato& s, const std::string& nome) {
   if (!NomeSicuro(nome)) return false;
   std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, "garv/" + nome + ".cna", righe, 1'000'000)) return false;
+  if (!LeggiRigheDati(s, "garv/" + nome + ".cna", righe, 1'000'000)) return false;
   for (std::string& r : righe) r = Taglia31(r);
   return Sostituisci(s, righe);
 }

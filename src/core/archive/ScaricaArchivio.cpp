@@ -155,7 +155,7 @@ bool EsportazioneSito(Stato& s, std::int64_t saltate, const std::vector<RigaEdit
   RiscriviArchivio(s, saltate, righe);
   ContaEstrazioniArchivio(s);
   std::vector<std::string> archivio;
-  if (!LeggiRigheFile(s, kFileArchivio, archivio, SIZE_MAX)) return false;
+  if (!LeggiRigheDati(s, kFileArchivio, archivio, SIZE_MAX)) return false;
   std::string pubblicato;
   for (std::size_t i = kRigheStoricoLocale; i < archivio.size(); ++i)
     pubblicato += archivio[i] + "\r\n";

@@ -208,15 +208,18 @@ std::string TestoCasuali(const StatoCruciverba& c, std::int32_t quoteSistema) {
 }
 
 bool SalvaCasuali(const Stato& s, std::int32_t quoteSistema) {
+  // The close saves it: a file the opening could not read keeps what it holds.
+  if (!SalvabileSopra(s, kFileCasualiCruciverba)) return false;
   return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileCasualiCruciverba),
                           TestoCasuali(s.cruciverba, quoteSistema));
 }
 
 bool CaricaCasuali(Stato& s) {
   StatoCruciverba& c = s.cruciverba;
-  auto testo = LeggiFileIntero(s.dati.Percorso(kFileCasualiCruciverba), 1u << 20, s.dati.Strato());
   LettoreTesto f;
-  if (testo) f.DaTesto(*testo);
+  const bool testo = ApriFileDati(s, f, kFileCasualiCruciverba, 1u << 20, Riscrittura::Si);
+  // One there that the disk would not give leaves the marks as they are.
+  if (!testo && f.Illeggibile()) return false;
   std::vector<std::int64_t> v;
   while (testo && v.size() < 95 && !f.FineFile()) {
     auto x = f.LeggiIntero();

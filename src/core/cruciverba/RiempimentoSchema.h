@@ -53,7 +53,8 @@ std::string TestoCasuali(const StatoCruciverba& c, std::int32_t quoteSistema);
 bool SalvaCasuali(const Stato& s, std::int32_t quoteSistema);
 // Reads the file into the chooser, the sliders (only values up to NumeriGioco), the shares and
 // the scroll bar (1..1000, else 1). A missing or damaged file clears the marks and changes
-// nothing else; false then.
+// nothing else; false then. One there that cannot be read gives its notice, changes nothing, and
+// is kept from SalvaCasuali; false too.
 bool CaricaCasuali(Stato& s);
 
 }  // namespace zef

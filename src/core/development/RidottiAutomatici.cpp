@@ -263,6 +263,39 @@ EsitoStato Concludi(bool buono, const std::string& perche, std::string* motivo,
   return EsitoStato::Letto;
 }
 
+constexpr std::uintmax_t kMassimoFileStato = 4u << 20;
+
+EsitoStato LeggiGenerazione(LettoreTesto& t, StatoGenerazione& g, int righeElenco,
+                            std::string* motivo) {
+  StatoGenerazione n = g;
+  std::string perche;
+  LettoreValori v(t);
+  std::string scarto;
+  std::int64_t filtro = 0;
+  bool buono = v.Testo(scarto);
+  for (int i = 0; i < 4 && buono && !t.FineFile(); ++i)
+    buono = v.Intero(filtro, 0, 5) && FiltroValido(filtro);
+  if (!buono) perche = v.Errore().empty() ? "filtro non valido" : v.Errore();
+  n.filtro = static_cast<int>(filtro);
+  if (buono) buono = LeggiCoda(t, n, kRecordUltimoStato, righeElenco, perche);
+  return Concludi(buono, perche, motivo, n, g);
+}
+
+EsitoStato LeggiFiltro(LettoreTesto& t, StatoGenerazione& g, int righeElenco, std::string* motivo) {
+  StatoGenerazione n = g;
+  std::string perche;
+  LettoreValori v(t);
+  bool buono = v.Testo(n.differenza) && v.Testo(n.nome);
+  if (!buono) perche = v.Errore();
+  if (buono) buono = LeggiCoda(t, n, kRecordFiltro, righeElenco, perche);
+  return Concludi(buono, perche, motivo, n, g);
+}
+
+// What a read that could not open the file says: missing, or there and not given by the disk.
+EsitoStato NonAperto(const LettoreTesto& t) {
+  return t.Illeggibile() ? EsitoStato::Illeggibile : EsitoStato::Mancante;
+}
+
 }  // namespace
 
 std::string TestoStatoGenerazione(const StatoGenerazione& g) {
@@ -287,40 +320,45 @@ std::string TestoStatoFiltro(const StatoGenerazione& g) {
 EsitoStato LeggiStatoGenerazione(const StratoFile& strato, const std::filesystem::path& file,
                                  StatoGenerazione& g, int righeElenco, std::string* motivo) {
   LettoreTesto t;
-  if (!t.Apri(file, 4u << 20, strato)) return EsitoStato::Mancante;
-  StatoGenerazione n = g;
-  std::string perche;
-  LettoreValori v(t);
-  std::string scarto;
-  std::int64_t filtro = 0;
-  bool buono = v.Testo(scarto);
-  for (int i = 0; i < 4 && buono && !t.FineFile(); ++i)
-    buono = v.Intero(filtro, 0, 5) && FiltroValido(filtro);
-  if (!buono) perche = v.Errore().empty() ? "filtro non valido" : v.Errore();
-  n.filtro = static_cast<int>(filtro);
-  if (buono) buono = LeggiCoda(t, n, kRecordUltimoStato, righeElenco, perche);
-  return Concludi(buono, perche, motivo, n, g);
+  if (!t.Apri(file, kMassimoFileStato, strato)) return NonAperto(t);
+  return LeggiGenerazione(t, g, righeElenco, motivo);
 }
 
 EsitoStato LeggiStatoFiltro(const StratoFile& strato, const std::filesystem::path& file,
                             StatoGenerazione& g, int righeElenco, std::string* motivo) {
   LettoreTesto t;
-  if (!t.Apri(file, 4u << 20, strato)) return EsitoStato::Mancante;
-  StatoGenerazione n = g;
-  std::string perche;
-  LettoreValori v(t);
-  bool buono = v.Testo(n.differenza) && v.Testo(n.nome);
-  if (!buono) perche = v.Errore();
-  if (buono) buono = LeggiCoda(t, n, kRecordFiltro, righeElenco, perche);
-  return Concludi(buono, perche, motivo, n, g);
+  if (!t.Apri(file, kMassimoFileStato, strato)) return NonAperto(t);
+  return LeggiFiltro(t, g, righeElenco, motivo);
 }
 
+EsitoStato LeggiStatoGenerazione(Stato& s, StatoGenerazione& g, int righeElenco,
+                                 std::string* motivo) {
+  LettoreTesto t;
+  if (!ApriFileDati(s, t, kFileUltimoStato, kMassimoFileStato, Riscrittura::Si))
+    return NonAperto(t);
+  return LeggiGenerazione(t, g, righeElenco, motivo);
+}
+
+EsitoStato LeggiStatoFiltro(Stato& s, int filtro, StatoGenerazione& g, int righeElenco,
+                            std::string* motivo) {
+  LettoreTesto t;
+  if (!ApriFileDati(s, t, FileStatoFiltro(filtro), kMassimoFileStato, Riscrittura::Si))
+    return NonAperto(t);
+  return LeggiFiltro(t, g, righeElenco, motivo);
+}
+
+bool SalvaStatoRidotti(Stato& s, const std::string& rel, const std::string& testo) {
+  return SalvabileSopra(s, rel) && ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(rel), testo);
+}
+
+std::string FileStatoFiltro(int filtro) { return "piramide/" + std::to_string(filtro) + ".rid"; }
+
 std::filesystem::path FileUltimoStato(const CartellaDati& dati) {
-  return dati.Percorso("piramide/NomeSalva.ris");
+  return dati.Percorso(kFileUltimoStato);
 }
 
 std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro) {
-  return dati.Percorso("piramide/" + std::to_string(filtro) + ".rid");
+  return dati.Percorso(FileStatoFiltro(filtro));
 }
 
 bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone) {

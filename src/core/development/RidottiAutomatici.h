@@ -100,14 +100,26 @@ std::string TestoStatoGenerazione(const StatoGenerazione& g);
 std::string TestoStatoFiltro(const StatoGenerazione& g);
 // Readers: a file may end early (what follows keeps its value), but a value that is not a number
 // or out of its range makes the file damaged and g is left as it was (motivo tells why).
-enum class EsitoStato { Letto, Mancante, Danneggiato };
+// Illeggibile: the file is there but the disk would not give it.
+enum class EsitoStato { Letto, Mancante, Danneggiato, Illeggibile };
 EsitoStato LeggiStatoGenerazione(const StratoFile& strato, const std::filesystem::path& file,
                                  StatoGenerazione& g, int righeElenco,
                                  std::string* motivo = nullptr);
 EsitoStato LeggiStatoFiltro(const StratoFile& strato, const std::filesystem::path& file,
                             StatoGenerazione& g, int righeElenco, std::string* motivo = nullptr);
+// The window's state files in the data folder: the last state, and one per filter.
+inline constexpr const char* kFileUltimoStato = "piramide/NomeSalva.ris";
+std::string FileStatoFiltro(int filtro);
 std::filesystem::path FileUltimoStato(const CartellaDati& dati);
 std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro);
+// The same readers on those files: one there that cannot be read gives its notice, and
+// SalvaStatoRidotti leaves it as it is until a read of it succeeds.
+EsitoStato LeggiStatoGenerazione(Stato& s, StatoGenerazione& g, int righeElenco,
+                                 std::string* motivo = nullptr);
+EsitoStato LeggiStatoFiltro(Stato& s, int filtro, StatoGenerazione& g, int righeElenco,
+                            std::string* motivo = nullptr);
+// testo written safely over rel; false when not written (or kept from being).
+bool SalvaStatoRidotti(Stato& s, const std::string& rel, const std::string& testo);
 
 // Saves the columns in memory as the system "kvz/<nome>" described "Ridotti Automatici", its
 // forecast the board. Both files or neither.

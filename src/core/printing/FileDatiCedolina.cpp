@@ -51,10 +51,14 @@ bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d, int* numero) {
   return w.Salva(s.dati.Strato(), s.dati.Percorso(kFile), nullptr, numero);
 }
 
-DatiCedolina LeggiDatiCedolina(const Stato& s) {
+std::optional<DatiCedolina> LeggiDatiCedolina(Stato& s) {
   DatiCedolina d;
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFile), 1u << 20, s.dati.Strato()) || r.FineFile()) return d;
+  if (!ApriFileDati(s, r, kFile, 1u << 20, Riscrittura::No)) {
+    if (r.Illeggibile()) return std::nullopt;
+    return d;
+  }
+  if (r.FineFile()) return d;
   r.LeggiCampo();  // the marker
   for (int n = 1; n <= 49 && !r.FineFile(); ++n) {
     const auto v = r.LeggiIntero();

@@ -3,6 +3,7 @@
 // rewrite it whole; the receipt window reads it while it loads.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zef {
@@ -24,7 +25,8 @@ DatiCedolina DatiCedolinaSistema(const Stato& s, const std::string& data, const 
 bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d, int* numero = nullptr);
 
 // Reads the file. A missing, empty or short file leaves the values not read at 0 and empty; a
-// state outside 0..2 counts as not played and a negative count as 0.
-DatiCedolina LeggiDatiCedolina(const Stato& s);
+// state outside 0..2 counts as not played and a negative count as 0. nullopt, with the read
+// notice, when the file is there but cannot be read: no receipt is made of values never read.
+std::optional<DatiCedolina> LeggiDatiCedolina(Stato& s);
 
 }  // namespace zef

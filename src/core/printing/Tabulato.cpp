@@ -363,20 +363,22 @@ void ImpostaCarattere(StatoTabulato& t, int indice) {
   t.ColonneBlocco = blocco[indice];
 }
 
-int LeggiCarattere(const Stato& s) {
+int LeggiCarattere(Stato& s) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("andor/caratt.txt"), 1 << 20, s.dati.Strato())) return 1;
+  if (!ApriFileDati(s, f, kFileCarattere, 1 << 20, Riscrittura::Si)) return 1;
   auto v = f.LeggiIntero();
   if (!v || *v < 0 || *v > 2) return 1;
   return static_cast<int>(*v);
 }
 
 bool SalvaCarattere(Stato& s, const StatoTabulato& t) {
+  // The close saves it: a file the opening could not read keeps what it holds.
+  if (!SalvabileSopra(s, kFileCarattere)) return true;
   const int v = t.DimensioneCarattere == 9 ? 0 : t.DimensioneCarattere == 14 ? 2 : 1;
   ScrittoreTesto w;
   w.Numero(v);
   int numero = 0;
-  if (w.Salva(s.dati.Strato(), s.dati.Percorso("andor/caratt.txt"), nullptr, &numero)) return true;
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso(kFileCarattere), nullptr, &numero)) return true;
   AvvisoErroreScrittura(s, NumeroErroreFile(numero));
   return false;
 }

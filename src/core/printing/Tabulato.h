@@ -39,8 +39,10 @@ struct StatoTabulato {
 // The size options "Piccolo", "Normale", "Grande": 9/3/35, 12/4/25, 14/5/20. Other indexes
 // change nothing.
 void ImpostaCarattere(StatoTabulato& t, int indice);
-// "andor/caratt.txt": the size index 0..2 (a damaged or missing file gives 1).
-int LeggiCarattere(const Stato& s);
+inline constexpr const char* kFileCarattere = "andor/caratt.txt";
+// The size index 0..2 of kFileCarattere (a damaged or missing file gives 1; one there that cannot
+// be read, with its notice, and is then kept from SalvaCarattere).
+int LeggiCarattere(Stato& s);
 // False, with the disk-error notice, when it could not be written.
 bool SalvaCarattere(Stato& s, const StatoTabulato& t);
 

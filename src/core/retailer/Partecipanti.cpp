@@ -37,13 +37,14 @@ void AggiungiNomi(const Stato& s, const char* cartella, const char* fine,
 }
 
 // Lines of a value file; false when the file exists and cannot be read.
-bool LeggiRighe(const Stato& s, const std::string& rel, std::vector<std::string>& righe) {
+bool LeggiRighe(Stato& s, const std::string& rel, std::vector<std::string>& righe) {
   righe.clear();
   const auto p = s.dati.Percorso(rel);
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) return true;
   LettoreTesto f;
-  if (!f.Apri(p, 64u << 20, s.dati.Strato())) return false;
+  // One the disk would not give has its notice, and no save goes over it.
+  if (!ApriFileDati(s, f, rel, 64u << 20, Riscrittura::Si)) return false;
   while (auto r = f.LeggiRiga()) righe.push_back(std::move(*r));
   return true;
 }
@@ -54,7 +55,7 @@ std::string SenzaAcapo(std::string t) {
   return t;
 }
 
-bool Leggi(const Stato& s, const std::string& rel, size_t campi, std::vector<RigaPersona>& out) {
+bool Leggi(Stato& s, const std::string& rel, size_t campi, std::vector<RigaPersona>& out) {
   std::vector<std::string> righe;
   if (!LeggiRighe(s, rel, righe)) return false;
   std::vector<RigaPersona> r;
@@ -90,16 +91,16 @@ std::string FileSchedaDaVoce(const std::string& voce) {
   return {};
 }
 
-bool LeggiScheda(const Stato& s, const std::string& rel, std::vector<RigaPersona>& righe) {
+bool LeggiScheda(Stato& s, const std::string& rel, std::vector<RigaPersona>& righe) {
   return Leggi(s, rel, 4, righe);
 }
 
-bool LeggiClienti(const Stato& s, std::vector<RigaPersona>& righe) {
-  return Leggi(s, "garv/Clienti.txt", 5, righe);
+bool LeggiClienti(Stato& s, std::vector<RigaPersona>& righe) {
+  return Leggi(s, kFileClienti, 5, righe);
 }
 
 bool SalvaScheda(const Stato& s, const std::string& rel, const std::vector<RigaPersona>& righe) {
-  if (rel.empty()) return false;
+  if (rel.empty() || !SalvabileSopra(s, rel)) return false;
   ScrittoreTesto w;
   for (const RigaPersona& p : righe)
     for (const std::string* v : {&p.nome, &p.telefono, &p.indirizzo, &p.note})
@@ -108,13 +109,14 @@ bool SalvaScheda(const Stato& s, const std::string& rel, const std::vector<RigaP
 }
 
 bool SalvaClienti(const Stato& s, const std::vector<RigaPersona>& righe) {
+  if (!SalvabileSopra(s, kFileClienti)) return false;
   ScrittoreTesto w;
   for (const RigaPersona& p : righe) {
     if (p.nome.empty()) continue;
     for (const std::string* v : {&p.numero, &p.nome, &p.telefono, &p.indirizzo, &p.note})
       w.Riga(SenzaAcapo(*v));
   }
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/Clienti.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileClienti));
 }
 
 void CreaSchedaVuota(const Stato& s, const std::string& rel) {

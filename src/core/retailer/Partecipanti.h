@@ -28,11 +28,14 @@ std::string FileSchedaDaVoce(const std::string& voce);
 
 // Reads a sheet (numbers 1, 2, ... in file order) or the database (numbers as stored). Records
 // with an empty name are skipped; a last record cut short keeps what it has. A missing file is
-// empty. False only when the file exists and cannot be read.
-bool LeggiScheda(const Stato& s, const std::string& rel, std::vector<RigaPersona>& righe);
-bool LeggiClienti(const Stato& s, std::vector<RigaPersona>& righe);
+// empty. False only when the file exists and cannot be read: one the disk would not give has its
+// read notice, and its save is refused until a read of it succeeds.
+inline constexpr const char* kFileClienti = "garv/Clienti.txt";
+bool LeggiScheda(Stato& s, const std::string& rel, std::vector<RigaPersona>& righe);
+bool LeggiClienti(Stato& s, std::vector<RigaPersona>& righe);
 
-// Safe writes: a failure leaves the old file whole and answers false. The sheet keeps every row,
+// Safe writes: a failure, or a file that could not be read (SalvabileOAvviso first gives its
+// notice), leaves the old file whole and answers false. The sheet keeps every row,
 // the database only the rows with a name. Line ends inside a value become blanks.
 bool SalvaScheda(const Stato& s, const std::string& rel, const std::vector<RigaPersona>& righe);
 bool SalvaClienti(const Stato& s, const std::vector<RigaPersona>& righe);

@@ -419,7 +419,7 @@ std::string PrimoNomeLibero(const Stato& s) {
   }
 }
 
-std::vector<SchemaPiramide> ElencaSchemiPiramide(const Stato& s) {
+std::vector<SchemaPiramide> ElencaSchemiPiramide(Stato& s) {
   std::vector<SchemaPiramide> r;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(s.dati.Percorso("piramide"), ec), end;
@@ -430,7 +430,9 @@ std::vector<SchemaPiramide> ElencaSchemiPiramide(const Stato& s) {
     SchemaPiramide sc{nome.substr(0, nome.size() - 4)};
     if (!NomeSicuro(sc.nome)) continue;
     LettoreTesto f;
-    if (!f.Apri(it->path(), 1u << 20, s.dati.Strato())) continue;
+    if (!ApriFileDati(s, f, "piramide/" + it->path().filename().string(), 1u << 20,
+                      Riscrittura::No))
+      continue;
     if (auto riga = f.LeggiRiga()) {
       LettoreTesto l;
       l.DaTesto(Rifila(*riga));

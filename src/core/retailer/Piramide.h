@@ -131,8 +131,9 @@ struct SchemaPiramide {
   std::int32_t celle = 0, fisse = 0;
 };
 // The ".psc" files of "piramide", by name without regard to case; files whose first line does not
-// hold two numbers are left out, empty ones count 0 and 0.
-std::vector<SchemaPiramide> ElencaSchemiPiramide(const Stato& s);
+// hold two numbers are left out, empty ones count 0 and 0, and so are those the disk would not
+// give, each with its read notice.
+std::vector<SchemaPiramide> ElencaSchemiPiramide(Stato& s);
 // Removes the scheme's file (found without regard to case); a missing file is no error.
 void EliminaSchemaPiramide(const Stato& s, const std::string& nome);
 

@@ -15,15 +15,19 @@ void ComandoConcluso(Stato& s, bool guasto) {
 }
 
 void ContaEstrazioniArchivio(Stato& s) {
-  s.ConcorsiInGioco = 0;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/archivio2.cna"), kMassimoFileArchivio, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, "garv/archivio2.cna", kMassimoFileArchivio, Riscrittura::No)) {
+    // A file there that the disk would not give leaves the count it had, not one of no draws.
+    if (!f.Illeggibile()) s.ConcorsiInGioco = 0;
+    return;
+  }
+  s.ConcorsiInGioco = 0;
   while (f.LeggiRiga()) ++s.ConcorsiInGioco;
 }
 
-void LeggiNomiRidotti(const Stato& s, std::vector<std::string>& nomi) {
+void LeggiNomiRidotti(Stato& s, std::vector<std::string>& nomi) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/nomir.rid"), 16u << 20, s.dati.Strato())) return;
+  if (!ApriFileDati(s, f, "garv/nomir.rid", 16u << 20, Riscrittura::No)) return;
   for (size_t i = 1; i <= 1'000'000 && i < nomi.size() && !f.FineFile(); ++i) {
     auto v = f.LeggiCampo();
     if (!v) break;
@@ -31,14 +35,17 @@ void LeggiNomiRidotti(const Stato& s, std::vector<std::string>& nomi) {
   }
 }
 
-std::vector<std::vector<std::string>> ComandiCalcolatrice(const Stato& s) {
+std::vector<std::vector<std::string>> ComandiCalcolatrice(Stato& s) {
   std::vector<std::vector<std::string>> comandi;
   LettoreTesto f;
-  if (f.Apri(s.dati.Percorso(kFileCalcolatrice), 64u << 10, s.dati.Strato())) {
+  if (ApriFileDati(s, f, kFileCalcolatrice, 64u << 10, Riscrittura::No)) {
     std::istringstream riga(f.LeggiRiga().value_or(std::string()));
     std::vector<std::string> parole;
     for (std::string p; riga >> p;) parole.push_back(p);
     if (!parole.empty()) comandi.push_back(std::move(parole));
+  } else if (f.Illeggibile()) {
+    // Not another calculator than the one chosen.
+    return comandi;
   }
   for (const char* p : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"})
     if (comandi.empty() || comandi.front() != std::vector<std::string>{p}) comandi.push_back({p});

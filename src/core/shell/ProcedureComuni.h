@@ -6,18 +6,21 @@ namespace zef {
 
 struct Stato;
 
-// ConcorsiInGioco = the number of lines of the working archive "garv/archivio2.cna".
+// ConcorsiInGioco = the number of lines of the working archive "garv/archivio2.cna". One there that
+// cannot be read gives its notice and leaves the count as it was.
 void ContaEstrazioniArchivio(Stato& s);
 // Fills nomi from element 1 on with the names of "garv/nomir.rid", at most 1,000,000 and no more
-// than the array holds; elements after the last name keep what they held.
-void LeggiNomiRidotti(const Stato& s, std::vector<std::string>& nomi);
+// than the array holds; elements after the last name keep what they held (all of them, with the
+// read notice, when the file cannot be read).
+void LeggiNomiRidotti(Stato& s, std::vector<std::string>& nomi);
 
 // The user's choice of calculator: the first line names the program and its arguments,
 // separated by blanks.
 inline constexpr const char* kFileCalcolatrice = "garv/calcolatrice.txt";
 // The calculators to try, in order, each a program followed by its arguments: the one the
-// setting names, then those a Linux desktop usually ships.
-std::vector<std::vector<std::string>> ComandiCalcolatrice(const Stato& s);
+// setting names, then those a Linux desktop usually ships. None, after the read notice, when the
+// setting is there but cannot be read.
+std::vector<std::vector<std::string>> ComandiCalcolatrice(Stato& s);
 
 // Deletes the leftover temporary files of the data folder: its ordinary files whose names begin
 // with "~". Links, folders and files below it are left alone, and so is a file that cannot be

@@ -129,6 +129,12 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
     AvvisoManomesso(s, sorgente);
     return fine(EsitoCaricamento::Danneggiato);
   };
+  // The disk failed, not the file: the read's notice, not a tampered system.
+  auto nonLetto = [&](const std::string& estensione, int numero) {
+    v.StatoNumeriTabellone.fill(0);
+    MostraAvviso(s, AvvisoFileNonLetto("kvz/" + v.NomeSistemaVideo + estensione, numero));
+    return fine(EsitoCaricamento::Danneggiato);
+  };
 
   if (sorgente.size() < 4) return manomesso();
   v.NomeSistemaVideo = sorgente.substr(0, sorgente.size() - 4);
@@ -145,10 +151,7 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
       case EsitoTesta::Danneggiata:
         return manomesso();
       case EsitoTesta::Illeggibile:
-        // The disk failed, not the file: the read's notice, not a tampered system.
-        v.StatoNumeriTabellone.fill(0);
-        MostraAvviso(s, AvvisoFileNonLetto("kvz/" + v.NomeSistemaVideo + ".sse", numero));
-        return fine(EsitoCaricamento::Danneggiato);
+        return nonLetto(".sse", numero);
       case EsitoTesta::Vuota:
         // An empty settings file is a system of no columns.
         v.StatoNumeriVideo.fill(0);
@@ -169,13 +172,14 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
     if (n == 0 && !std::filesystem::exists(file, ec)) {
       righe.clear();  // a column system of no columns may have no columns file
     } else {
-      switch (LeggiFileColonne(file, n, ng, righe, s.dati.Strato(), continua, 101)) {
+      int errore = 0;
+      switch (LeggiFileColonne(file, n, ng, righe, s.dati.Strato(), continua, 101, &errore)) {
         case EsitoFileColonne::Letto:
           break;
         case EsitoFileColonne::Fermato:
           return fine(EsitoCaricamento::Fermato);
         default:
-          return manomesso();
+          return ErroreDiLettura(errore) ? nonLetto(".cna", errore) : manomesso();
       }
     }
     v.StatoNumeriVideo = t.StatoNumeri;

@@ -75,7 +75,11 @@ EsitoColonneTesto ImportaColonneTesto(Stato& s, const std::filesystem::path& fil
   DepositoColonne& d = s.colonne;
   LettoreTesto t;
   if (!t.Apri(file, kMassimoFileTesto, s.dati.Strato())) {
-    AvvisoErroreScrittura(s, 53);
+    // One there that the disk would not give is not one that does not exist.
+    if (t.Illeggibile())
+      MostraAvviso(s, AvvisoFileNonLetto(file.string(), t.Errore()));
+    else
+      AvvisoErroreScrittura(s, 53);
     return EsitoColonneTesto::Errore;
   }
   std::vector<std::string> righe;

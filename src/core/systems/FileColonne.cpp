@@ -597,21 +597,33 @@ EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_
                                   int massimo, std::vector<Colonna6>& colonne,
                                   const StratoFile& strato,
                                   const std::function<bool(std::int64_t)>& continua,
-                                  std::int64_t passo) {
+                                  std::int64_t passo, int* numero) {
   LettoreFileColonne l;
-  if (!l.Apri(file, massimo, strato)) return EsitoFileColonne::Mancante;
+  int scarto = 0;
+  if (!numero) numero = &scarto;
+  *numero = 0;
+  if (!l.Apri(file, massimo, strato)) {
+    *numero = l.Errore();
+    return EsitoFileColonne::Mancante;
+  }
   if (attese < 0) return EsitoFileColonne::Danneggiato;
   std::vector<Colonna6> lette;
   // The count comes from a file: reserve no more than a modest start, the vector grows as read.
   lette.reserve(static_cast<std::size_t>(std::min<std::int64_t>(attese, 1 << 20)));
   Colonna6 c{};
   for (std::int64_t j = 1; j <= attese; ++j) {
-    if (l.Prossima(c) != LettoreFileColonne::Esito::Colonna) return EsitoFileColonne::Danneggiato;
+    if (l.Prossima(c) != LettoreFileColonne::Esito::Colonna) {
+      *numero = l.Errore();
+      return EsitoFileColonne::Danneggiato;
+    }
     lette.push_back(c);
     if (continua && passo > 0 && j % passo == 0 && !continua(j)) return EsitoFileColonne::Fermato;
   }
   // Columns beyond the count would be lost or misread by the next save.
-  if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) return EsitoFileColonne::Danneggiato;
+  if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) {
+    *numero = l.Errore();
+    return EsitoFileColonne::Danneggiato;
+  }
   colonne = std::move(lette);
   return EsitoFileColonne::Letto;
 }

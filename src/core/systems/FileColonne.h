@@ -93,11 +93,13 @@ enum class EsitoFileColonne { Letto, Mancante, Danneggiato, Fermato };
 
 // Reads exactly `attese` columns into colonne (replaced only on success). A file with fewer or
 // more columns than that is damaged. continua(lette) is called every `passo` columns; false stops.
+// `numero`, when given, is told the errno of a read the disk did not give (0 when none): then
+// Mancante or Danneggiato is not the file's fault.
 EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_t attese,
                                   int massimo, std::vector<Colonna6>& colonne,
                                   const StratoFile& strato,
                                   const std::function<bool(std::int64_t)>& continua = {},
-                                  std::int64_t passo = 1000);
+                                  std::int64_t passo = 1000, int* numero = nullptr);
 
 // The whole file as RigaColonna lines with CR LF, written safely (temporary file and rename).
 std::string TestoFileColonne(const std::vector<Colonna6>& colonne);

@@ -41,9 +41,10 @@ std::string Rifilato(const std::string& t) {
 }  // namespace
 
 std::optional<TestataRidottoPersonale> LeggiTestataRidottoPersonale(
-    const StratoFile& strato, const std::filesystem::path& file) {
+    const StratoFile& strato, const std::filesystem::path& file, int* numero) {
   LettoreTesto t;
-  if (!t.Apri(file, kByteMassimi, strato)) return std::nullopt;
+  if (numero) *numero = 0;
+  if (!t.Apri(file, kByteMassimi, strato, numero)) return std::nullopt;
   LettoreValori v(t);
   TestataRidottoPersonale h;
   if (!v.Valore(h.C, 0, INT32_MAX) || !v.Valore(h.P, 0, 255) || !v.Valore(h.F, 0, 255) ||
@@ -68,6 +69,7 @@ LetturaRidottoPersonale LeggiRidottoPersonale(const StratoFile& strato,
     l.esito = std::filesystem::exists(file, ec) ? EsitoRidottoPersonale::Danneggiato
                                                 : EsitoRidottoPersonale::Mancante;
     l.motivo = "file non leggibile";
+    if (t.Illeggibile()) l.errore = t.Errore();
     return l;
   }
   if (t.FineFile()) {
@@ -322,7 +324,14 @@ EsitoInserimento InserisciRidottoPersonale(Stato& s, const std::string& file) {
   }
   const std::filesystem::path percorso = s.dati.Percorso("ridotti/" + file);
   // The header first: a system for other counts than the forecast's is not this forecast's.
-  auto h = LeggiTestataRidottoPersonale(s.dati.Strato(), percorso);
+  // One the disk would not give is not one to look for on the forecast.
+  auto nonLetto = [&](int numero) {
+    MostraAvviso(s, AvvisoFileNonLetto("ridotti/" + file, numero));
+    return EsitoInserimento::Inesistente;
+  };
+  int numero = 0;
+  auto h = LeggiTestataRidottoPersonale(s.dati.Strato(), percorso, &numero);
+  if (!h && ErroreDiLettura(numero)) return nonLetto(numero);
   if (!h || h->F != static_cast<std::int64_t>(fisse.size()) ||
       h->P != static_cast<std::int64_t>(giocati.size())) {
     RidottoInesistente(s);
@@ -334,6 +343,7 @@ EsitoInserimento InserisciRidottoPersonale(Stato& s, const std::string& file) {
     RidottoManomesso(s, file);
     return EsitoInserimento::Manomesso;
   }
+  if (ErroreDiLettura(l.errore)) return nonLetto(l.errore);
   if (l.esito != EsitoRidottoPersonale::Letto || l.r.colonne.empty()) {
     RidottoInesistente(s);
     return EsitoInserimento::Inesistente;

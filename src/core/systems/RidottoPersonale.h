@@ -38,8 +38,9 @@ std::filesystem::path PercorsoRidottoPersonale(const CartellaDati& dati, const s
 struct TestataRidottoPersonale {
   std::int64_t C = 0, P = 0, F = 0, G = 0;
 };
+// nullopt when it cannot be read, with the errno of a read the disk did not give in `numero`.
 std::optional<TestataRidottoPersonale> LeggiTestataRidottoPersonale(
-    const StratoFile& strato, const std::filesystem::path& file);
+    const StratoFile& strato, const std::filesystem::path& file, int* numero = nullptr);
 
 enum class EsitoRidottoPersonale {
   Letto,
@@ -53,6 +54,7 @@ struct LetturaRidottoPersonale {
   EsitoRidottoPersonale esito = EsitoRidottoPersonale::Mancante;
   FileRidottoPersonale r;
   std::string motivo;
+  int errore = 0;  // the errno of a read the disk did not give
 };
 
 // The whole file: C (at most maxColonne), P, F, G (2..6), the lines up to "*" (at most
@@ -108,7 +110,8 @@ std::vector<VoceRidottoPersonale> ElencaRidottiPersonali(const CartellaDati& dat
 // Playing a personal system on the forecast.
 enum class EsitoInserimento {
   Inserito,
-  Inesistente,    // missing, unreadable, or not the forecast's counts: "Ridotto inesistente:"
+  Inesistente,    // missing, or not the forecast's counts: "Ridotto inesistente:"; unreadable,
+                  // with the read notice
   Manomesso,      // too many columns or a number off the board: "Ridotto manomesso:"
   GaranziaFalsa,  // the guarantee it states does not hold
 };

@@ -115,7 +115,7 @@ Collegamento::Collegamento(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setMinimumWidth(420);
   RipristinaPosizione(*this, s_, kPosizione);
 
-  LeggiRigheFile(s_, kFileArchivio, archivio_);
+  LeggiRigheDati(s_, kFileArchivio, archivio_);
   ChiaveUltimaEstrazione_ = ChiaveUltimaEstrazione(archivio_);
   if (ChiaveUltimaEstrazione_.find_first_not_of(' ') == std::string::npos) {
     Notizia(s_, "Archivio:",
@@ -197,6 +197,8 @@ void Collegamento::ScaricaArchivio() {
         "dell'archivio (Colonne vincenti)", errore, erroreFile, kFileArchivioScaricato);
     return;
   }
+  // Draws merged into an archive that could not be read would stand for the whole of it.
+  if (!SalvabileOAvviso(s_, kFileArchivio)) return;
   UnioneArchivio u = UnisciArchivioScaricato(archivio_, *testo, ChiaveUltimaEstrazione_);
   switch (u.esito) {
     case UnioneArchivio::Esito::NessunaNovita:

@@ -274,8 +274,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   // requests.
   StatoGenerazione g = StatoAttuale();
   std::string motivo;
-  const EsitoStato e =
-      LeggiStatoGenerazione(s_.dati.Strato(), FileUltimoStato(s_.dati), g, RigheElenco(), &motivo);
+  const EsitoStato e = LeggiStatoGenerazione(s_, g, RigheElenco(), &motivo);
   if (e == EsitoStato::Letto) {
     caricamento_ = true;
     if (g.filtro != filtro_) {
@@ -284,7 +283,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     }
     caricamento_ = false;
     // The filter file read above may have changed the list: read the rows again for it.
-    LeggiStatoGenerazione(s_.dati.Strato(), FileUltimoStato(s_.dati), g, RigheElenco());
+    LeggiStatoGenerazione(s_, g, RigheElenco());
     ApplicaStato(g, true);
   } else if (e == EsitoStato::Danneggiato) {
     Avviso a;
@@ -538,15 +537,14 @@ void gestRidotti2::OptRid_Click(int filtro) {
   MSFlexGrid3->hide();
   if (!caricamento_) {
     StatoGenerazione g = StatoAttuale();
-    ScriviFileSicuro(s_.dati.Strato(), FileStatoFiltro(s_.dati, filtro_), TestoStatoFiltro(g));
+    SalvaStatoRidotti(s_, FileStatoFiltro(filtro_), TestoStatoFiltro(g));
   }
   filtro_ = filtro;
   AzzeraRichieste();
   ElencaRidottiAutomatici();
   StatoGenerazione g = StatoAttuale();
   std::string motivo;
-  const EsitoStato e = LeggiStatoFiltro(s_.dati.Strato(), FileStatoFiltro(s_.dati, filtro_), g,
-                                        RigheElenco(), &motivo);
+  const EsitoStato e = LeggiStatoFiltro(s_, filtro_, g, RigheElenco(), &motivo);
   if (e == EsitoStato::Letto) {
     ApplicaStato(g, false);
   } else if (e == EsitoStato::Danneggiato) {
@@ -1081,8 +1079,7 @@ bool gestRidotti2::eventFilter(QObject* o, QEvent* e) {
 void gestRidotti2::closeEvent(QCloseEvent* e) {
   MemorizzaPosizione(*this, s_, kPosizione);
   if (modoChiusura_ == 100)
-    ScriviFileSicuro(s_.dati.Strato(), FileUltimoStato(s_.dati),
-                     TestoStatoGenerazione(StatoAttuale()));
+    SalvaStatoRidotti(s_, kFileUltimoStato, TestoStatoGenerazione(StatoAttuale()));
   ChiudiRidottiAutomatici(s_, statoIniziale_, nomeIniziale_, giocoExtraIniziale_);
   QDialog::closeEvent(e);
 }

@@ -244,6 +244,7 @@ bool DatiClienti::ChiediEliminazione(QTableWidget* g) {
 }
 
 bool DatiClienti::SalvaDatabase() {
+  if (!SalvabileOAvviso(s_, kFileClienti)) return false;
   if (!SalvaClienti(s_, Righe(MSFlNomiClienti))) {
     AvvisoScrittura(s_, "il database");
     return false;
@@ -254,6 +255,7 @@ bool DatiClienti::SalvaDatabase() {
 
 bool DatiClienti::SalvaScheda() {
   if (FileScheda_.empty()) return true;
+  if (!SalvabileOAvviso(s_, FileScheda_)) return false;
   if (!zef::SalvaScheda(s_, FileScheda_, Righe(MSFlPartec))) {
     AvvisoScrittura(s_, "la scheda");
     return false;

@@ -161,8 +161,10 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(comando::Spoglio, this, [this] { ApriSpoglio(*this); });
   for (ChiaveComando k : {comando::GraficoVincite, comando::Probabilita})
     c.Collega(k, this, [this] { ApriComfronto(*this); });
-  c.Collega(comando::Calcolatrice, this,
-            [this] { AvviaCalcolatrice(ComandiCalcolatrice(stato_), *stato_.avvisi); });
+  c.Collega(comando::Calcolatrice, this, [this] {
+    const auto comandi = ComandiCalcolatrice(stato_);
+    if (!comandi.empty()) AvviaCalcolatrice(comandi, *stato_.avvisi);
+  });
   c.Collega(comando::HomePage, this, [this] {
     ApriDocumento(this, QString::fromStdString(SitoProduttore(stato_)), stato_.avvisi);
   });

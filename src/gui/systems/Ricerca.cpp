@@ -170,7 +170,7 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent, AperturaRicerca apertura)
   RipristinaPosizione(*this, stato_, kSinistra);
   concorsiAllApertura_ = stato_.ConcorsiInGioco;
   caricamento_ = true;
-  LeggiRigheFile(stato_, kFileArchivio, archivio_, SIZE_MAX);
+  LeggiRigheDati(stato_, kFileArchivio, archivio_, SIZE_MAX);
   const int righe = static_cast<int>(std::min<std::size_t>(archivio_.size(), kMassimoBarre));
   Label1[1]->setText(Q("Anno " + DataDi(archivio_, static_cast<std::int64_t>(archivio_.size()))));
   for (int i = 0; i < 2; ++i) Scrol1[i]->setRange(0, righe);

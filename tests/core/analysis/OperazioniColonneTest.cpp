@@ -385,6 +385,27 @@ TEST(OperazioniColonne, DamagedOrMissingSystemsWriteNothing) {
   }
 }
 
+// A file of either system that the disk will not give: the read notice that names it, never the
+// tampered-system one, and no result.
+TEST(OperazioniColonne, AnUnreadableSystemFileSaysReadingFailed) {
+  const Colonne a{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}};
+  for (const char* file : {"primo.sse", "primo.cna", "secondo.sse", "secondo.cna"}) {
+    SCOPED_TRACE(file);
+    Sistemi t;
+    t.Salva("primo", a);
+    t.Salva("secondo", a);
+    const test::StratoLetturaGuasta guasto(file);
+    t.s.dati.UsaStrato(guasto);
+    EXPECT_EQ(t.Esegui(OperazioneColonne::And, "primo", "secondo").esito, EsitoOperazione::Fallita);
+    t.s.dati.UsaStrato(StratoDisco());
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore di lettura:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[2], std::string("kvz/") + file);
+    EXPECT_FALSE(t.Esiste("kvz/terzo.cna"));
+    EXPECT_FALSE(t.Esiste("kvz/terzo.sse"));
+  }
+}
+
 TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
   // A fault at each step in turn: the reads of the system, the writes of the result, the second
   // names of the old result.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/analysis/Spoglio.h"
 #include "core/base/Casuale.h"
@@ -324,6 +325,22 @@ TEST(Spoglio, TuttiISistemiEOrdinamento) {
             (RigaGriglia{"   Vincite   kvz0.cna", " 0", " 0", " 1", " 0", " 0", " 1", "0"}));
   EXPECT_EQ(c.righe[6],
             (RigaGriglia{"   Vincite   mio.cna", " 1", " 1", " 0", " 0", " 1", " 0", " 3"}));
+
+  // A system file the disk will not give: its read notice, and no line for it.
+  for (const char* file : {"Mio.sse", "Mio.CNA"}) {
+    SCOPED_TRACE(file);
+    const test::StratoLetturaGuasta guasto(file);
+    p.s.dati.UsaStrato(guasto);
+    p.avvisi.mostrati.clear();
+    CorsaSpoglio g;
+    ImpostaGrigliaVincite(g);
+    SpogliaTuttiISistemi(p.s, g, p.s.esecuzione.NomeSistema, nullptr);
+    p.s.dati.UsaStrato(StratoDisco());
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Errore di lettura:");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], std::string("kvz/") + file);
+    for (const RigaGriglia& r : g.righe) EXPECT_NE(r[0], "   Vincite   mio.cna");
+  }
 
   OrdinaGrigliaVincite(c, 6);
   EXPECT_EQ(c.righe[1][6], " 1");

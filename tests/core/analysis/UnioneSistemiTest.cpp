@@ -235,5 +235,25 @@ TEST(UnioneSistemi, BadSystemsWriteNothing) {
   }
 }
 
+// A file of either system that the disk will not give: the read notice that names it, never the
+// tampered-system one, and no merged system.
+TEST(UnioneSistemi, AnUnreadableSystemFileSaysReadingFailed) {
+  for (const char* file : {"uno.sse", "uno.cna", "due.sse", "due.cna"}) {
+    SCOPED_TRACE(file);
+    Sistemi t;
+    t.Salva("uno", {{1, 2, 3, 4, 5, 6}}, 1, 1, 2);
+    t.Salva("due", {{1, 2, 3, 4, 5, 7}}, 1, 1, 2);
+    const test::StratoLetturaGuasta guasto(file);
+    t.s.dati.UsaStrato(guasto);
+    EXPECT_EQ(t.Unisci(3).esito, EsitoUnione::Fallita);
+    t.s.dati.UsaStrato(StratoDisco());
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, std::string("Errore di lettura:"));
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[2], std::string("kvz/") + file);
+    EXPECT_FALSE(t.Esiste("kvz/unito.cna"));
+    EXPECT_FALSE(t.Esiste("kvz/unito.sse"));
+  }
+}
+
 }  // namespace
 }  // namespace zef

@@ -186,7 +186,7 @@ TEST(StampaSistemini, CedoleUnaPerSistemino) {
     const std::size_t scritte = StampaCedoleSistemini(
         p.s, sistemini, sviluppati, k.registrati, "1/1/26", "10:00", k.soloImposta, [&] {
           stampate.push_back(p.s.esecuzione.NomeSistema + " " +
-                             std::to_string(LeggiDatiCedolina(p.s).valori[1]));
+                             std::to_string(LeggiDatiCedolina(p.s)->valori[1]));
           return static_cast<int>(stampate.size()) != k.nonStampata;
         });
     EXPECT_EQ(scritte, k.scritte);

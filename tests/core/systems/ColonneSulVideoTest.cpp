@@ -458,17 +458,20 @@ TEST(ColonneSulVideo, TestaSistemaLettaMancanteDanneggiataIlleggibile) {
 }
 
 TEST(ColonneSulVideo, SistemaIlleggibileDaLErroreNonIlManomesso) {
-  Sistema t;
-  t.ScriviSistema("fisso", t.Intestazione(2), " 1  2  3  4  5  6\r\n 1  2  3  4  5  7\r\n");
-  const StratoLetturaGuasta guasta("fisso.sse");
-  t.s.dati.UsaStrato(guasta);
-  t.v.Righe = {C(9, 10, 11, 12, 13, 14)};
-  EXPECT_EQ(CaricaColonneVideo(t.s, t.v, "fisso.cna"), EsitoCaricamento::Danneggiato);
-  EXPECT_EQ(t.v.ColonneVideo(), 0);
-  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
-  EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore di lettura:");
-  EXPECT_EQ(t.avvisi.mostrati[0].righe[1], "Lettura non riuscita:");
-  EXPECT_EQ(t.avvisi.mostrati[0].righe[2], "kvz/fisso.sse");
+  for (const char* file : {"fisso.sse", "fisso.cna"}) {
+    SCOPED_TRACE(file);
+    Sistema t;
+    t.ScriviSistema("fisso", t.Intestazione(2), " 1  2  3  4  5  6\r\n 1  2  3  4  5  7\r\n");
+    const StratoLetturaGuasta guasta(file);
+    t.s.dati.UsaStrato(guasta);
+    t.v.Righe = {C(9, 10, 11, 12, 13, 14)};
+    EXPECT_EQ(CaricaColonneVideo(t.s, t.v, "fisso.cna"), EsitoCaricamento::Danneggiato);
+    EXPECT_EQ(t.v.ColonneVideo(), 0);
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore di lettura:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[1], "Lettura non riuscita:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[2], std::string("kvz/") + file);
+  }
 }
 
 // --- saving ---

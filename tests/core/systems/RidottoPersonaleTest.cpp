@@ -297,6 +297,21 @@ TEST_F(Inserimento, FallimentiLascianoIlSistema) {
     EXPECT_EQ(t.avvisi.messaggi[0].rfind("Ridotto inesistente:", 0), 0u);
     EXPECT_EQ(Colonne(), std::vector<Colonna6>{vecchia});
   }
+  // One the disk will not give: the read notice that names it, not "Ridotto inesistente:".
+  t.Scrivi("ridotti/letto.rid", File(1, 6, 0, 5, {col}));
+  for (const int errore : {EIO, EACCES}) {
+    const test::StratoLetturaGuasta guasto("letto.rid", errore);
+    t.s.dati.UsaStrato(guasto);
+    t.avvisi.messaggi.clear();
+    t.avvisi.mostrati.clear();
+    EXPECT_EQ(InserisciRidottoPersonale(t.s, "letto.rid"), EsitoInserimento::Inesistente);
+    t.s.dati.UsaStrato(StratoDisco());
+    EXPECT_TRUE(t.avvisi.messaggi.empty());
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore di lettura:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[2], "ridotti/letto.rid");
+    EXPECT_EQ(Colonne(), std::vector<Colonna6>{vecchia});
+  }
   Pronostico({20, 21, 22, 23, 24, 25});
   t.Scrivi("ridotti/tanti.rid", File(15001, 6, 0, 5, {col}));
   EXPECT_EQ(InserisciRidottoPersonale(t.s, "tanti.rid"), EsitoInserimento::Manomesso);

@@ -319,8 +319,8 @@ TEST(gestRidotti2, StampaSchedineECedoline) {
     p.avvisi.risposte = {1};
     g.Command1[11]->click();
     EXPECT_EQ(p.avvisi.mostrati.back().righe[1], "Stampa delle solo cedoline con disegno.");
-    EXPECT_EQ(LeggiDatiCedolina(p.s).titolo, "Garanzia 3 Punti su 6");
-    EXPECT_EQ(LeggiDatiCedolina(p.s).valori[1], colonne);
+    EXPECT_EQ(LeggiDatiCedolina(p.s)->titolo, "Garanzia 3 Punti su 6");
+    EXPECT_EQ(LeggiDatiCedolina(p.s)->valori[1], colonne);
     p.avvisi.risposte = {1};
     g.Command1[6]->click();
     EXPECT_EQ(aperte, (std::vector<std::string>{"cedolina"}));
@@ -491,7 +491,7 @@ TEST(gestRidotti2, GiocaSuperStar) {
     Controllo<QRadioButton>(g, QStringLiteral("OpCedola2"))->click();
     p.avvisi.risposte = {1};
     g.Command1[11]->click();
-    EXPECT_EQ(LeggiDatiCedolina(p.s).costo, Prezzo(3 * colonne).toStdString());
+    EXPECT_EQ(LeggiDatiCedolina(p.s)->costo, Prezzo(3 * colonne).toStdString());
 
     // A new extra count: the recorded slips no longer match and are dropped; the prices follow.
     superStar->click();

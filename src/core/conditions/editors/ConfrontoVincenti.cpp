@@ -20,7 +20,7 @@ void CaricaNumeriUguVerticale(Stato& s) {
   const std::int64_t limite = std::max<std::int64_t>(0, s.stampa.LimiteConfronto);
   if (n == 0 || limite == 0) return;
   std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(limite))) return;
+  if (!LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(limite))) return;
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   const std::size_t da =
       righe.size() > static_cast<std::size_t>(n) ? righe.size() - static_cast<std::size_t>(n) : 0;

@@ -13,9 +13,19 @@ namespace zef {
 
 namespace {
 
-std::optional<std::vector<std::string>> LeggiRighe(const Stato& s, const std::filesystem::path& p) {
+// The lines of a file, nullopt when it cannot be read; one there that the disk would not give
+// has the read notice, named `nome`, and `avvisato` set.
+std::optional<std::vector<std::string>> LeggiRighe(Stato& s, const std::filesystem::path& p,
+                                                   const std::string& nome, bool& avvisato) {
   LettoreTesto t;
-  if (!t.Apri(p, 64u << 20, s.dati.Strato())) return std::nullopt;
+  avvisato = false;
+  if (!t.Apri(p, 64u << 20, s.dati.Strato())) {
+    if (t.Illeggibile()) {
+      MostraAvviso(s, AvvisoFileNonLetto(nome, t.Errore()));
+      avvisato = true;
+    }
+    return std::nullopt;
+  }
   std::vector<std::string> righe;
   while (!t.FineFile()) righe.push_back(t.LeggiRiga().value_or(""));
   return righe;
@@ -97,15 +107,19 @@ int RigheOccupate(const ElencoColonneFiltro& e) {
   return RigheElencoFiltro;
 }
 
-int ContaRigheFile(const Stato& s, const std::string& rel) {
-  const auto righe = LeggiRighe(s, s.dati.Percorso(rel));
+int ContaRigheFile(Stato& s, const std::string& rel) {
+  bool avvisato = false;
+  const auto righe = LeggiRighe(s, s.dati.Percorso(rel), rel, avvisato);
   return righe ? static_cast<int>(righe->size()) : 0;
 }
 
 std::optional<ColonneImportate> LeggiColonneVincenti(Stato& s, IntervalloImportazione i) {
   const int n = i.Conta();
   if (n < 1) return ColonneImportate{};
-  const auto righe = LeggiRighe(s, s.dati.Percorso(kFileArchivioInGioco));
+  bool avvisato = false;
+  const auto righe =
+      LeggiRighe(s, s.dati.Percorso(kFileArchivioInGioco), kFileArchivioInGioco, avvisato);
+  if (avvisato) return std::nullopt;
   const int primo = i.Primo();
   ColonneImportate colonne;
   for (int k = primo; k < primo + n; ++k) {
@@ -125,8 +139,11 @@ std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string&
                                                     IntervalloImportazione i) {
   const int n = i.Conta();
   if (n < 1) return ColonneImportate{};
-  const auto righe =
-      NomeSicuro(file) ? LeggiRighe(s, s.dati.Percorso("kvz/" + file)) : std::nullopt;
+  bool avvisato = false;
+  const auto righe = NomeSicuro(file)
+                         ? LeggiRighe(s, s.dati.Percorso("kvz/" + file), "kvz/" + file, avvisato)
+                         : std::nullopt;
+  if (avvisato) return std::nullopt;
   const int primo = i.Primo();
   ColonneImportate colonne;
   for (int k = primo; k < primo + n; ++k) {
@@ -176,9 +193,10 @@ void ValoriRigheDiTesto(ElencoColonneFiltro& e, int dopo, const ColonnaEvidenzia
 std::optional<int> ImportaColonneDaTesto(Stato& s, ElencoColonneFiltro& e,
                                          const std::string& percorso) {
   if (percorso.empty()) return std::nullopt;
-  const auto righe = LeggiRighe(s, percorso);
+  bool avvisato = false;
+  const auto righe = LeggiRighe(s, percorso, percorso, avvisato);
   if (!righe) {
-    MostraAvviso(s, AvvisoMatriceManomessa(percorso));
+    if (!avvisato) MostraAvviso(s, AvvisoMatriceManomessa(percorso));
     return std::nullopt;
   }
   const int f = RigheOccupate(e);

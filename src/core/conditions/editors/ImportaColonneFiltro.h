@@ -23,8 +23,9 @@ void ScriviValoriRiga(RigaColonnaFiltro& r, const ColonnaEvidenziata& valori);
 // Rows before the first row without numbers (10000 when none is free).
 int RigheOccupate(const ElencoColonneFiltro& e);
 
-// Lines of a data file (the archive in play, a system's columns), 0 when it cannot be read.
-int ContaRigheFile(const Stato& s, const std::string& rel);
+// Lines of a data file (the archive in play, a system's columns), 0 when it cannot be read (one
+// there that the disk would not give with the read notice).
+int ContaRigheFile(Stato& s, const std::string& rel);
 
 // The range of an import dialog: first 0 counts from 1; n items from first on.
 struct IntervalloImportazione {
@@ -34,7 +35,8 @@ struct IntervalloImportazione {
 };
 
 // The columns of a range of a source, numbers as read; nullopt (its notice shown) when the source
-// is missing or a line of the range is damaged. The AND/OR box imports read the same sources.
+// is missing, cannot be read (the read notice) or a line of the range is damaged. The AND/OR box
+// imports read the same sources.
 using ColonneImportate = std::vector<std::vector<int>>;
 std::optional<ColonneImportate> LeggiColonneVincenti(Stato& s, IntervalloImportazione i);
 std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string& file,

@@ -84,9 +84,11 @@ FileBlocchi DividiBlocchi(const std::string& testo) {
   return Dividi(t);
 }
 
-std::optional<FileBlocchi> LeggiFileBlocchi(const Stato& s, const std::string& rel) {
+std::optional<FileBlocchi> LeggiFileBlocchi(Stato& s, const std::string& rel, int* numero) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileBlocchi, s.dati.Strato())) return std::nullopt;
+  const bool letto = ApriFileDati(s, t, rel, kMassimoFileBlocchi, Riscrittura::No);
+  if (numero) *numero = t.Errore();
+  if (!letto) return std::nullopt;
   return Dividi(t);
 }
 

@@ -48,8 +48,10 @@ struct FileBlocchi {
   std::vector<std::string> prima;
   std::vector<std::vector<std::string>> blocchi;
 };
-// nullopt when the file is missing, unreadable or too large.
-std::optional<FileBlocchi> LeggiFileBlocchi(const Stato& s, const std::string& rel);
+// nullopt when the file is missing, unreadable (with the read notice, and its errno in `numero`
+// when asked) or too large.
+std::optional<FileBlocchi> LeggiFileBlocchi(Stato& s, const std::string& rel,
+                                            int* numero = nullptr);
 FileBlocchi DividiBlocchi(const std::string& testo);
 
 // Block r (1-based) of the work file; nullopt when the file has no such block, or, with the

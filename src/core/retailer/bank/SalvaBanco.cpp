@@ -60,11 +60,14 @@ std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(Stato& s, std::int32_t r) {
 bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
   if (!NomeSicuro(nome)) return false;
   // Read once: the block saved is the block whose figures go in the header.
-  const auto file = LeggiFileBlocchi(s, kFileSchedineGenerate);
+  int numero = 0;
+  const auto file = LeggiFileBlocchi(s, kFileSchedineGenerate, &numero);
   if (!file) {
-    // The window listed its blocks from it: a file there that cannot be read is said.
+    // The window listed its blocks from it: a file there that cannot be read is said (a read
+    // fault by the reader itself).
     std::error_code ec;
-    if (std::filesystem::exists(s.dati.Percorso(kFileSchedineGenerate), ec))
+    if (!ErroreDiLettura(numero) &&
+        std::filesystem::exists(s.dati.Percorso(kFileSchedineGenerate), ec))
       AvvisoErroreScrittura(s, 53);
     return false;
   }

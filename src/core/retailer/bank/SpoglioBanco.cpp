@@ -182,7 +182,7 @@ EsitoSpoglioBanco SpoglioRegistro(const std::vector<std::string>& righe,
   return e;
 }
 
-EsitoSpoglioBanco SpoglioConcorso(const Stato& s, std::int32_t concorso,
+EsitoSpoglioBanco SpoglioConcorso(Stato& s, std::int32_t concorso,
                                   const std::array<std::int32_t, 91>& estratti, std::int32_t bonus,
                                   const std::function<bool()>& fermare) {
   auto f = LeggiFileBlocchi(s, FileConcorso(concorso));
@@ -225,7 +225,7 @@ std::string TestoEuro(std::int64_t centesimi) {
   return (negativo ? "-" : "") + std::to_string(v / 100) + "," + d;
 }
 
-RiepilogoRegistro ContaRegistro(const Stato& s, std::int32_t concorso) {
+RiepilogoRegistro ContaRegistro(Stato& s, std::int32_t concorso) {
   RiepilogoRegistro r;
   auto f = LeggiFileBlocchi(s, FileConcorso(concorso));
   if (!f) return r;

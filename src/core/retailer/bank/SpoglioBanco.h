@@ -43,8 +43,9 @@ struct EsitoSpoglioBanco {
 EsitoSpoglioBanco SpoglioRegistro(const std::vector<std::string>& righe,
                                   const std::array<std::int32_t, 91>& estratti, std::int32_t bonus,
                                   const std::function<bool()>& fermare = {});
-// The register of the draw, read from the data folder; a missing register gives nothing.
-EsitoSpoglioBanco SpoglioConcorso(const Stato& s, std::int32_t concorso,
+// The register of the draw, read from the data folder; a missing register gives nothing, and so
+// does one that cannot be read, with its notice.
+EsitoSpoglioBanco SpoglioConcorso(Stato& s, std::int32_t concorso,
                                   const std::array<std::int32_t, 91>& estratti, std::int32_t bonus,
                                   const std::function<bool()>& fermare = {});
 
@@ -53,7 +54,7 @@ struct RiepilogoRegistro {
   std::array<std::int64_t, 6> sistemi{};
   std::array<std::int64_t, 6> centesimi{};
 };
-RiepilogoRegistro ContaRegistro(const Stato& s, std::int32_t concorso);
+RiepilogoRegistro ContaRegistro(Stato& s, std::int32_t concorso);
 // "1.234,50" -> 123450; a text that does not begin with a digit is 0.
 std::int64_t CentesimiDaCosto(const std::string& costo);
 // 123450 -> "1234,50".

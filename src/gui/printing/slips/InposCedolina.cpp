@@ -109,7 +109,7 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent,
   Costruisci();
 
   CaricamentoInCorso = true;
-  dati_ = LeggiDatiCedolina(stato_);
+  LeggiDati();
   immagini_->ElencaCategorie();
   immagini_->LeggiImposta(false);
   immagini_->ElencaImmagini();
@@ -126,6 +126,14 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent,
   if (stato_.esecuzione.GiocoExtra == 2) Label1->show();
   ScegliStampante(stato_.stampa.StampanteCedolina);
   if (diretta_) StampaCedolina();
+}
+
+bool InposCedolina::LeggiDati() {
+  // Values the disk would not give are not printed as a blank receipt.
+  auto d = LeggiDatiCedolina(stato_);
+  datiLetti_ = d.has_value();
+  if (d) dati_ = std::move(*d);
+  return datiLetti_;
 }
 
 void InposCedolina::Costruisci() {
@@ -454,6 +462,12 @@ void InposCedolina::MostraComandi(bool visibili) {
 }
 
 void InposCedolina::StampaCedolina() {
+  if (!datiLetti_) {
+    stampata_ = false;
+    if (!LeggiDati()) return;
+    DisponiNumeri();
+    ScriviTesti();
+  }
   ImpostaCartellaCedolina& imposta = immagini_->imposta;
   if (imposta.ModoDisegno == 0)
     imposta.ImmagineScelta = static_cast<std::int32_t>(

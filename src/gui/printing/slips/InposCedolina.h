@@ -72,6 +72,8 @@ class InposCedolina : public QDialog {
 
  private:
   void Costruisci();
+  // The system's data from its file; false, with the read notice, when the disk would not give it.
+  bool LeggiDati();
   void DisponiNumeri();
   int SottoTitoloNumeri() const;
   void ScriviTesti();
@@ -89,6 +91,7 @@ class InposCedolina : public QDialog {
   std::int32_t quote_;
   bool stampata_ = false;
   DatiCedolina dati_;
+  bool datiLetti_ = true;
   ImmaginiCedolina* immagini_ = nullptr;
   bool CaricamentoInCorso = false;
   std::int32_t ElementoColore = 0;

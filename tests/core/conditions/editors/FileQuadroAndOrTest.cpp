@@ -87,6 +87,16 @@ TEST(FileQuadroAndOr, ImportaTesto) {
       ImportaTestoQuadro(p.s, p.s.dati.Percorso("kvz/vuoto.txt").string(), r);
   EXPECT_FALSE(v.ok);
   EXPECT_EQ(*v.avviso->righe[1], "Troppe colonne  N°= 5");
+  // One the disk will not give: the read notice that names it, and the rows as they were.
+  const test::StratoLetturaGuasta guasto("righe.txt");
+  p.s.dati.UsaStrato(guasto);
+  const RigheQuadro prima = r;
+  const EsitoCaricaQuadro g = ImportaTestoQuadro(p.s, file.string(), r);
+  EXPECT_FALSE(g.ok);
+  ASSERT_TRUE(g.avviso);
+  EXPECT_EQ(g.avviso->titolo, "Errore di lettura:");
+  EXPECT_EQ(g.avviso->righe[2], file.string());
+  EXPECT_EQ(r, prima);
 }
 
 }  // namespace

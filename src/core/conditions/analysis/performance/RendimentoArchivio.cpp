@@ -130,7 +130,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
   RendimentoArchivio r;
   r.concorsiInGioco = std::max<int64_t>(0, s.ConcorsiInGioco);
   std::vector<std::string> righe;
-  r.letto = LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<size_t>(r.concorsiInGioco));
+  r.letto = LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(r.concorsiInGioco));
   const int gioco = std::clamp(s.gioco.NumeriGioco, 1, 90);
   const auto& stato = s.pronostico.StatoNumeri;
 

@@ -129,7 +129,11 @@ EsitoCaricaQuadro ImportaTestoQuadro(const Stato& s, const std::string& percorso
   e.avviso = AvvisoManomessa(percorso);
   std::vector<std::string> linee;
   LettoreTesto f;
-  if (percorso.empty() || !f.Apri(percorso, kMassimoQuadro, s.dati.Strato())) return e;
+  if (percorso.empty() || !f.Apri(percorso, kMassimoQuadro, s.dati.Strato())) {
+    // One there that the disk would not give is not a damaged one.
+    if (f.Illeggibile()) e.avviso = AvvisoFileNonLetto(percorso, f.Errore());
+    return e;
+  }
   LeggiRighe(f, linee);
   const int L = static_cast<int>(linee.size());
   if (L == 0 || e.primaRiga + L > MassimoColonneQuadro) {

@@ -47,11 +47,11 @@ int CondizioneDebug(int k) {
   return Righe()[static_cast<size_t>(std::clamp(k, 0, kRigheDebug))].condizione;
 }
 
-NumeriDebug LeggiColonnaDebug(const Stato& s) {
+NumeriDebug LeggiColonnaDebug(Stato& s) {
   NumeriDebug n{};
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileColonnaDebug), 1u << 20, s.dati.Strato())) return n;
+  if (!ApriFileDati(s, r, kFileColonnaDebug, 1u << 20, Riscrittura::Si)) return n;
   for (int x = 1; x <= N && !r.FineFile(); ++x) {
     const auto v = r.LeggiIntero();
     n[static_cast<size_t>(x)] = v && *v >= 1 && *v <= N ? static_cast<int32_t>(*v) : 0;
@@ -60,6 +60,8 @@ NumeriDebug LeggiColonnaDebug(const Stato& s) {
 }
 
 bool ScriviColonnaDebug(const Stato& s, const NumeriDebug& n) {
+  // The close saves it: a file the opening could not read keeps what it holds.
+  if (!SalvabileSopra(s, kFileColonnaDebug)) return false;
   ScrittoreTesto w;
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   for (int x = 1; x <= N; ++x) w.Numero(n[static_cast<size_t>(x)]);

@@ -25,9 +25,11 @@ const std::string& EtichettaDebug(int k);
 int CondizioneDebug(int k);
 
 // The choice in the file; a missing or short file leaves the rest unchosen, a value outside
-// 1..NumeriGioco or one that is not a number reads 0.
-NumeriDebug LeggiColonnaDebug(const Stato& s);
-// Writes the NumeriGioco values, one " 1 " or " 0 " line each, safely; false when it failed.
+// 1..NumeriGioco or one that is not a number reads 0. A file there that cannot be read gives its
+// notice, nothing chosen, and is kept from ScriviColonnaDebug.
+NumeriDebug LeggiColonnaDebug(Stato& s);
+// Writes the NumeriGioco values, one " 1 " or " 0 " line each, safely; false when it failed or
+// was skipped.
 bool ScriviColonnaDebug(const Stato& s, const NumeriDebug& n);
 // The numbers whose entry is exactly 1 (the board's "chosen").
 int ContaScelti(const NumeriDebug& n);
