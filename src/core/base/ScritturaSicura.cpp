@@ -365,6 +365,68 @@ fs::path Marcatore(const fs::path& primo) {
   return primo.parent_path() / (std::string(kPrefissoMarcatore) + esa);
 }
 
+constexpr std::string_view kPrefissoControllo = ".controllo.";
+
+// The check values of the set whose first file is `primo`, beside its marker and named by the
+// same hash: one more file of the set, so that putting the old set back brings its old one too.
+fs::path Controllo(const fs::path& primo) {
+  const std::string m = Marcatore(primo).filename().string();
+  return primo.parent_path() /
+         (std::string(kPrefissoControllo) + m.substr(kPrefissoMarcatore.size()));
+}
+
+// FNV-1a of a file's bytes, read from the disk as the marker is; nullopt for no file.
+std::optional<std::uint64_t> Impronta(const StratoFile& strato, const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  const std::unique_ptr<LetturaFile> r = strato.ApriLettura(file);
+  if (r->Errore()) return std::nullopt;
+  std::uint64_t h = 14695981039346656037ull;
+  std::string blocco(std::size_t{1} << 16, '\0');
+  for (;;) {
+    const std::size_t n = r->Leggi(blocco.data(), blocco.size());
+    if (r->Errore()) return std::nullopt;
+    for (std::size_t i = 0; i < n; ++i)
+      h = (h ^ static_cast<unsigned char>(blocco[i])) * 1099511628211ull;
+    if (n < blocco.size()) break;
+  }
+  return h;
+}
+
+// A line "<16 hex digits> <file>" for each file, "- <file>" for one not there or unreadable.
+std::string TestoControllo(const StratoFile& strato, const fs::path& cartella,
+                           const std::vector<std::string>& nomi) {
+  std::string t;
+  for (const std::string& nome : nomi) {
+    const auto h = Impronta(strato, FileVoce(cartella, nome));
+    char esa[17] = "-";
+    if (h) std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(*h));
+    t += std::string(esa) + " " + nome + "\n";
+  }
+  return t;
+}
+
+// The files a check file names; empty for one that is not a check file.
+std::vector<std::string> NomiControllo(std::string_view testo) {
+  std::vector<std::string> nomi;
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const std::size_t fine = testo.find('\n', inizio), spazio = testo.find(' ', inizio);
+    if (fine == std::string_view::npos || spazio >= fine) return {};
+    nomi.emplace_back(testo.substr(spazio + 1, fine - spazio - 1));
+    inizio = fine + 1;
+  }
+  return nomi;
+}
+
+// Whether the files of the check file `controllo` are on disk as it says.
+bool Combacia(const StratoFile& strato, const fs::path& controllo) {
+  const auto testo = LeggiFileIntero(controllo, 1 << 16, strato);
+  if (!testo) return false;
+  const std::vector<std::string> nomi = NomiControllo(*testo);
+  return !nomi.empty() && TestoControllo(strato, controllo.parent_path(), nomi) == *testo;
+}
+
 struct Voce {
   bool esisteva;
   std::string nome;
@@ -490,12 +552,38 @@ void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,
   if (strato.Rimuovi(marcatore)) return;
   strato.SincronizzaCartella(marcatore.parent_path());
   for (const fs::path& f : file) strato.Rimuovi(Copia(f));
+  strato.Rimuovi(Copia(Controllo(file.front())));
+}
+
+bool InsiemeInDubbio(const std::vector<std::filesystem::path>& file, const StratoFile& strato) {
+  if (file.empty()) return false;
+  const fs::path cartella = file.front().parent_path();
+  std::error_code ec;
+  const bool marcatore = fs::exists(Marcatore(file.front()), ec);
+  bool copie = false;
+  for (const fs::path& f : file) {
+    const std::string nome = NomeVoce(cartella, f);
+    copie = copie || (!nome.empty() && fs::exists(CopiaVoce(cartella, nome), ec));
+  }
+  if (!marcatore && !copie) return false;
+  const fs::path controllo = Controllo(file.front());
+  // Kept copies that no marker names, with no check values at all: a save of before they were
+  // written, which ended.
+  if (!marcatore && !fs::exists(controllo, ec)) return false;
+  if (!Combacia(strato, controllo)) return true;
+  const auto testo = LeggiFileIntero(controllo, 1 << 16, strato);
+  const std::vector<std::string> nomi = testo ? NomiControllo(*testo) : std::vector<std::string>{};
+  for (const fs::path& f : file)
+    if (std::find(nomi.begin(), nomi.end(), NomeVoce(cartella, f)) == nomi.end()) return true;
+  return false;
 }
 
 VersionePrecedente::VersionePrecedente(const StratoFile& strato,
                                        std::vector<std::filesystem::path> file)
-    : strato_(strato), file_(std::move(file)), esisteva_(file_.size(), false) {
+    : strato_(strato), file_(std::move(file)) {
   if (file_.empty()) return;
+  file_.push_back(Controllo(file_.front()));
+  esisteva_.assign(file_.size(), false);
   const fs::path cartella = file_.front().parent_path();
   marcatore_ = Marcatore(file_.front());
   std::vector<std::string> nomi;
@@ -557,6 +645,14 @@ bool VersionePrecedente::Conferma() {
   std::vector<Voce> voci;
   for (std::size_t i = 0; i < file_.size(); ++i)
     voci.push_back({esisteva_[i], NomeVoce(cartella, file_[i])});
+  // The check values of the new files, the last of the set: they tell the set whole later,
+  // should its marker be damaged or lost.
+  std::vector<std::string> nomi;
+  for (std::size_t i = 0; i + 1 < voci.size(); ++i) nomi.push_back(voci[i].nome);
+  if (!ScriviFileSicuro(strato_, file_.back(), TestoControllo(strato_, cartella, nomi))) {
+    RimettiInsieme(strato_, cartella, voci, marcatore_);
+    return false;
+  }
   // The new files are there for good, in every folder of the set, before the marker goes.
   SincronizzaCartelle(strato_, cartella, voci);
   if (strato_.Rimuovi(marcatore_)) {
@@ -592,20 +688,26 @@ namespace {
 void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
                      const std::vector<std::string>* estensioni) {
   const auto nostro = [&](std::string_view file) {
-    // The marker's own safe write is ours wherever it stands.
-    if (!estensioni || file.rfind(kPrefissoMarcatore, 0) == 0) return true;
+    // The marker's own safe write is ours wherever it stands, and the check values'.
+    if (!estensioni || file.rfind(kPrefissoMarcatore, 0) == 0 ||
+        file.rfind(kPrefissoControllo, 0) == 0 || file.rfind(kPrefissoControllo.substr(1), 0) == 0)
+      return true;
     return std::any_of(estensioni->begin(), estensioni->end(), [&](const std::string& e) {
       return file.size() > e.size() && file.substr(file.size() - e.size()) == e;
     });
   };
   std::error_code ec;
-  std::vector<fs::path> marcatori, copie;
+  std::vector<fs::path> marcatori, copie, controlli;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
     const std::string nome = it->path().filename().string();
     std::error_code e2;
     if (nome.empty() || nome[0] != '.' || !it->is_regular_file(e2)) continue;
     if (nome.rfind(kPrefissoMarcatore, 0) == 0) {
       marcatori.push_back(it->path());
+      continue;
+    }
+    if (nome.rfind(kPrefissoControllo, 0) == 0 && nome.size() == kPrefissoControllo.size() + 16) {
+      controlli.push_back(it->path());
       continue;
     }
     const std::string_view v(nome);
@@ -631,6 +733,12 @@ void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
       for (const Voce& v : *voci)
         for (const bool vecchio : {false, true})
           tenute.push_back(CopiaVoce(cartella, v.nome, vecchio).filename().string());
+  // Nor those of a set whose files do not match its check values: it may be a mix.
+  for (const fs::path& c : controlli)
+    if (!Combacia(strato, c))
+      if (const auto testo = LeggiFileIntero(c, 1 << 16, strato))
+        for (const std::string& nome : NomiControllo(*testo))
+          tenute.push_back(CopiaVoce(cartella, nome).filename().string());
   for (const fs::path& c : copie)
     if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
       strato.Rimuovi(c);

@@ -168,6 +168,11 @@ enum class RipresaSalvataggio { Nessuna, Ripristinata, Guasta };
 // `sorelle`: the set may hold files of sibling folders (only in the program's own data folder).
 RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle = false,
                                        const StratoFile& strato = StratoDisco());
+// Whether the files of a set may be a mix: its marker is still there (damaged, or a kept copy
+// lost) or kept copies are there without one, and the files on disk are not those whose check
+// values the set's last save wrote. While it is, no kept copy of the set is removed.
+bool InsiemeInDubbio(const std::vector<std::filesystem::path>& file,
+                     const StratoFile& strato = StratoDisco());
 // After a Guasta, once the files of the set on disk have been found to belong together: the
 // marker goes, and the kept copies, so that the set counts as it stands.
 void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,

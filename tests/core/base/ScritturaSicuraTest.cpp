@@ -190,9 +190,11 @@ TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
     EXPECT_EQ(RiprendiSalvataggio(cna), RipresaSalvataggio::Ripristinata) << stem.size();
     EXPECT_EQ(p.Leggi("kvz/" + stem + ".cna"), "nuove");
     EXPECT_EQ(p.Leggi("kvz/" + stem + ".sse"), "nuovo");
+    // Nothing else but the pair's check values.
     int altri = 0;
     for (const auto& e : std::filesystem::directory_iterator(kvz))
-      altri += e.path() != cna && e.path() != sse && e.path().filename() != "kvz.kvz";
+      altri += e.path() != cna && e.path() != sse && e.path().filename() != "kvz.kvz" &&
+               e.path().filename().string().rfind(".controllo.", 0) != 0;
     EXPECT_EQ(altri, 0) << stem.size();
   }
 }

@@ -520,20 +520,26 @@ TEST(CaricaSistema, CartellaDiSolaLettura) {
   EXPECT_EQ(esito, 0);
 }
 
-// The marker of a save that cannot be put back (damaged, or its kept copy deleted by hand): files
-// that load as a pair are kept, the marker goes and a notice says so; a real mix, or a missing
-// columns file, gets the damaged-system notice and the marker stays.
+// The marker of a save that cannot be put back (damaged, deleted, or its kept copy deleted by
+// hand): files that are the pair the last save wrote are kept, the marker goes and a notice says
+// so; a real mix (also one of two saves with the same forecast and count), or a missing columns
+// file, gets the damaged-system notice, and the marker and the kept copy stay, also through the
+// next start.
 TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
+  enum class Guasto { Illeggibile, CopiaPersa, Cancellato };
   struct Caso {
     const char* nome;
-    bool copiaPersa;
-    int colonneSulDisco;  // 0: no columns file
+    Guasto guasto;
+    int colonneSulDisco;  // 0: no columns file; -20: 20 other columns of the same forecast
     bool tenuti;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{"marcatore illeggibile", false, 20, true},
-                                                   {"copia persa", true, 20, true},
-                                                   {"coppia mista", false, 25, false},
-                                                   {"colonne mancanti", false, 0, false}}) {
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"marcatore illeggibile", Guasto::Illeggibile, 20, true},
+           {"copia persa", Guasto::CopiaPersa, 20, true},
+           {"coppia mista", Guasto::Illeggibile, 25, false},
+           {"coppia mista, stesso conteggio", Guasto::Illeggibile, -20, false},
+           {"marcatore cancellato, coppia mista", Guasto::Cancellato, -20, false},
+           {"colonne mancanti", Guasto::Illeggibile, 0, false}}) {
     SCOPED_TRACE(testing::Message() << k.nome);
     Prova p;
     Sviluppa(p.s, Colonne(9, 25));
@@ -545,11 +551,19 @@ TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
     const auto cna = kvz / "prova.cna";
     const auto marcatore = test::MarcatoreDiUnSalvataggioUcciso({cna, kvz / "prova.sse"});
     ASSERT_FALSE(marcatore.empty());
-    if (k.copiaPersa)
+    if (k.guasto == Guasto::CopiaPersa)
       std::filesystem::remove(kvz / ".prova.cna.prima");
+    else if (k.guasto == Guasto::Cancellato)
+      std::filesystem::remove(marcatore);
     else
       p.Scrivi("kvz/" + marcatore.filename().string(), "\x01\x02");
     if (k.colonneSulDisco == 25) p.Scrivi("kvz/prova.cna", venticinque);
+    // The last 20 of the 25: the count and the forecast agree with the settings file.
+    if (k.colonneSulDisco == -20) {
+      std::size_t inizio = 0;
+      for (int i = 0; i < 5; ++i) inizio = venticinque.find('\n', inizio) + 1;
+      p.Scrivi("kvz/prova.cna", venticinque.substr(inizio));
+    }
     if (k.colonneSulDisco == 0) std::filesystem::remove(cna);
     p.s.colonne.ColonneTotali = 0;
     LeggiSistema(p.s, p.av);
@@ -566,7 +580,9 @@ TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
       EXPECT_TRUE(p.avvisi.mostrati.empty()) << k.nome;
     } else {
       EXPECT_EQ(riga0, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!") << k.nome;
-      EXPECT_TRUE(std::filesystem::exists(marcatore)) << k.nome;
+      EXPECT_EQ(std::filesystem::exists(marcatore), k.guasto != Guasto::Cancellato) << k.nome;
+      ASSERT_TRUE(p.s.dati.Prepara());
+      EXPECT_TRUE(std::filesystem::exists(kvz / ".prova.cna.prima")) << k.nome;
     }
   }
 }
