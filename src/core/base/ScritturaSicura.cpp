@@ -649,7 +649,8 @@ bool VersionePrecedente::Conferma() {
   // should its marker be damaged or lost.
   std::vector<std::string> nomi;
   for (std::size_t i = 0; i + 1 < voci.size(); ++i) nomi.push_back(voci[i].nome);
-  if (!ScriviFileSicuro(strato_, file_.back(), TestoControllo(strato_, cartella, nomi))) {
+  if (!ScriviFileSicuro(strato_, file_.back(), TestoControllo(strato_, cartella, nomi), nullptr,
+                        &errore_)) {
     RimettiInsieme(strato_, cartella, voci, marcatore_);
     return false;
   }

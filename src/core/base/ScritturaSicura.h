@@ -140,7 +140,8 @@ class VersionePrecedente {
   ~VersionePrecedente();
   VersionePrecedente(const VersionePrecedente&) = delete;
   VersionePrecedente& operator=(const VersionePrecedente&) = delete;
-  // The errno that kept the old files from being set aside; 0 when the writes may start.
+  // The errno that kept the old files from being set aside; 0 when the writes may start. After a
+  // failed Conferma, the errno of the write that failed, or 0 when another put the folder in order.
   int Errore() const { return errore_; }
   // Every file written and confirmed: the new set counts from here. False when the marker on disk
   // is no longer the one this save wrote (something else put the folder in order meanwhile): the
