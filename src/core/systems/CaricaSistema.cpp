@@ -297,7 +297,7 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
     return false;
   }
   if (coppiaPrima && !coppiaPrima->Conferma()) {
-    AvvisoErroreScrittura(s, coppiaPrima->Errore() ? coppiaPrima->Errore() : 75);
+    AvvisoErroreScrittura(s, coppiaPrima->Errore() ? NumeroErroreFile(coppiaPrima->Errore()) : 75);
     return false;
   }
   if (colonneScritte) {
