@@ -375,17 +375,17 @@ fs::path Controllo(const fs::path& primo) {
          (std::string(kPrefissoControllo) + m.substr(kPrefissoMarcatore.size()));
 }
 
-// FNV-1a of a file's bytes, read from the disk as the marker is; nullopt for no file.
-std::optional<std::uint64_t> Impronta(const StratoFile& strato, const fs::path& file) {
+// FNV-1a of a file's bytes; nullopt for no file, and `errore` set for one that could not be read.
+std::optional<std::uint64_t> Impronta(const StratoFile& strato, const fs::path& file, int& errore) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return std::nullopt;
   const std::unique_ptr<LetturaFile> r = strato.ApriLettura(file);
-  if (r->Errore()) return std::nullopt;
+  if ((errore = r->Errore())) return std::nullopt;
   std::uint64_t h = 14695981039346656037ull;
   std::string blocco(std::size_t{1} << 16, '\0');
   for (;;) {
     const std::size_t n = r->Leggi(blocco.data(), blocco.size());
-    if (r->Errore()) return std::nullopt;
+    if ((errore = r->Errore())) return std::nullopt;
     for (std::size_t i = 0; i < n; ++i)
       h = (h ^ static_cast<unsigned char>(blocco[i])) * 1099511628211ull;
     if (n < blocco.size()) break;
@@ -393,12 +393,14 @@ std::optional<std::uint64_t> Impronta(const StratoFile& strato, const fs::path& 
   return h;
 }
 
-// A line "<16 hex digits> <file>" for each file, "- <file>" for one not there or unreadable.
-std::string TestoControllo(const StratoFile& strato, const fs::path& cartella,
-                           const std::vector<std::string>& nomi) {
+// A line "<16 hex digits> <file>" for each file, "- <file>" for one not there; nullopt (its errno
+// in `errore`) when one could not be read.
+std::optional<std::string> TestoControllo(const StratoFile& strato, const fs::path& cartella,
+                                          const std::vector<std::string>& nomi, int& errore) {
   std::string t;
   for (const std::string& nome : nomi) {
-    const auto h = Impronta(strato, FileVoce(cartella, nome));
+    const auto h = Impronta(strato, FileVoce(cartella, nome), errore);
+    if (errore) return std::nullopt;
     char esa[17] = "-";
     if (h) std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(*h));
     t += std::string(esa) + " " + nome + "\n";
@@ -424,7 +426,8 @@ bool Combacia(const StratoFile& strato, const fs::path& controllo) {
   const auto testo = LeggiFileIntero(controllo, 1 << 16, strato);
   if (!testo) return false;
   const std::vector<std::string> nomi = NomiControllo(*testo);
-  return !nomi.empty() && TestoControllo(strato, controllo.parent_path(), nomi) == *testo;
+  int errore = 0;
+  return !nomi.empty() && TestoControllo(strato, controllo.parent_path(), nomi, errore) == *testo;
 }
 
 struct Voce {
@@ -649,8 +652,8 @@ bool VersionePrecedente::Conferma() {
   // should its marker be damaged or lost.
   std::vector<std::string> nomi;
   for (std::size_t i = 0; i + 1 < voci.size(); ++i) nomi.push_back(voci[i].nome);
-  if (!ScriviFileSicuro(strato_, file_.back(), TestoControllo(strato_, cartella, nomi), nullptr,
-                        &errore_)) {
+  const auto controllo = TestoControllo(strato_, cartella, nomi, errore_);
+  if (!controllo || !ScriviFileSicuro(strato_, file_.back(), *controllo, nullptr, &errore_)) {
     RimettiInsieme(strato_, cartella, voci, marcatore_);
     return false;
   }

@@ -405,7 +405,7 @@ TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
   p.s.esecuzione.NomeSistema = lungo;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.s.dati.Percorso("kvz")),
                           std::filesystem::directory_iterator()),
-            3);  // the overflow file and the long name's pair
+            4);  // the overflow file, the long name's pair and its check values
 }
 
 TEST(CaricaSistema, ArchivioNonSiSalva) {
