@@ -375,6 +375,16 @@ fs::path Controllo(const fs::path& primo) {
          (std::string(kPrefissoControllo) + m.substr(kPrefissoMarcatore.size()));
 }
 
+// A name a marker or a check file may give: a file of their folder, or of a sibling where
+// `sorelle` allows it (on a removable medium the sibling is not the program's).
+bool NomeDelloInsieme(const std::string& nome, bool sorelle) {
+  if (!sorelle || !InSorella(nome)) return ComponenteSicura(nome);
+  const std::string_view resto = std::string_view(nome).substr(kCartellaSorella.size());
+  const std::size_t barra = resto.find('/');
+  return barra != std::string_view::npos && ComponenteSicura(resto.substr(0, barra)) &&
+         ComponenteSicura(resto.substr(barra + 1));
+}
+
 // FNV-1a of a file's bytes; nullopt for no file, and `errore` set for one that could not be read.
 std::optional<std::uint64_t> Impronta(const StratoFile& strato, const fs::path& file, int& errore) {
   std::error_code ec;
@@ -408,26 +418,61 @@ std::optional<std::string> TestoControllo(const StratoFile& strato, const fs::pa
   return t;
 }
 
-// The files a check file names; empty for one that is not a check file.
-std::vector<std::string> NomiControllo(std::string_view testo) {
+// The files a check file names; nullopt for one that is not a check file (damaged, or naming a
+// file outside the set's folders).
+std::optional<std::vector<std::string>> NomiControllo(std::string_view testo, bool sorelle) {
   std::vector<std::string> nomi;
   std::size_t inizio = 0;
   while (inizio < testo.size()) {
     const std::size_t fine = testo.find('\n', inizio), spazio = testo.find(' ', inizio);
-    if (fine == std::string_view::npos || spazio >= fine) return {};
-    nomi.emplace_back(testo.substr(spazio + 1, fine - spazio - 1));
+    if (fine == std::string_view::npos || spazio >= fine) return std::nullopt;
+    std::string nome(testo.substr(spazio + 1, fine - spazio - 1));
+    if (!NomeDelloInsieme(nome, sorelle)) return std::nullopt;
+    nomi.push_back(std::move(nome));
     inizio = fine + 1;
   }
+  if (nomi.empty()) return std::nullopt;
   return nomi;
 }
 
-// Whether the files of the check file `controllo` are on disk as it says.
-bool Combacia(const StratoFile& strato, const fs::path& controllo) {
+// Whether every kept copy of the set on disk holds its file's bytes: a save killed before its
+// marker was written, which changed nothing.
+bool CopieComeIFile(const StratoFile& strato, const fs::path& cartella,
+                    const std::vector<std::string>& nomi) {
+  std::error_code ec;
+  for (const std::string& nome : nomi) {
+    const fs::path copia = CopiaTenuta(cartella, nome), file = FileVoce(cartella, nome);
+    if (!fs::exists(copia, ec) || fs::equivalent(copia, file, ec)) continue;
+    int errore = 0;
+    const auto a = Impronta(strato, copia, errore);
+    const auto b = errore ? std::nullopt : Impronta(strato, file, errore);
+    if (errore || !a || a != b) return false;
+  }
+  return true;
+}
+
+// Whether the files `nomi` of a set may be a mix: a save of it never ended (its marker is there,
+// or kept copies are) and they are not the files whose check values its last save wrote. A set
+// with no check values (saved by an earlier version, or copied without them) is as it always
+// was; damaged ones tell nothing, so the set stays in doubt.
+bool InDubbio(const StratoFile& strato, const fs::path& cartella,
+              const std::vector<std::string>& nomi, bool sorelle) {
+  std::error_code ec;
+  const fs::path primo = FileVoce(cartella, nomi.front());
+  const bool marcatore = fs::exists(Marcatore(primo), ec);
+  const bool copie = std::any_of(nomi.begin(), nomi.end(), [&](const std::string& n) {
+    return fs::exists(CopiaTenuta(cartella, n), ec);
+  });
+  const fs::path controllo = Controllo(primo);
+  if ((!marcatore && !copie) || !fs::exists(fs::symlink_status(controllo, ec))) return false;
+  if (!marcatore && CopieComeIFile(strato, cartella, nomi)) return false;
   const auto testo = LeggiFileIntero(controllo, 1 << 16, strato);
-  if (!testo) return false;
-  const std::vector<std::string> nomi = NomiControllo(*testo);
+  const auto scritti = testo ? NomiControllo(*testo, sorelle) : std::nullopt;
+  if (!scritti) return true;
+  for (const std::string& n : nomi)
+    if (std::find(scritti->begin(), scritti->end(), n) == scritti->end()) return true;
   int errore = 0;
-  return !nomi.empty() && TestoControllo(strato, controllo.parent_path(), nomi, errore) == *testo;
+  return TestoControllo(strato, cartella, *scritti, errore) != *testo;
 }
 
 struct Voce {
@@ -469,16 +514,7 @@ std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool 
     if (riga.size() < 3 || (riga[0] != '0' && riga[0] != '1') || riga[1] != ' ')
       return std::nullopt;
     const std::string nome(riga.substr(2));
-    // Files of the marker's own folder, or of a sibling where allowed.
-    if (sorelle && InSorella(nome)) {
-      const std::string_view resto = std::string_view(nome).substr(kCartellaSorella.size());
-      const std::size_t barra = resto.find('/');
-      if (barra == std::string_view::npos || !ComponenteSicura(resto.substr(0, barra)) ||
-          !ComponenteSicura(resto.substr(barra + 1)))
-        return std::nullopt;
-    } else if (!ComponenteSicura(nome)) {
-      return std::nullopt;
-    }
+    if (!NomeDelloInsieme(nome, sorelle)) return std::nullopt;
     voci.push_back({riga[0] == '1', nome});
   }
   if (voci.empty()) return std::nullopt;
@@ -561,24 +597,18 @@ void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,
 bool InsiemeInDubbio(const std::vector<std::filesystem::path>& file, const StratoFile& strato) {
   if (file.empty()) return false;
   const fs::path cartella = file.front().parent_path();
-  std::error_code ec;
-  const bool marcatore = fs::exists(Marcatore(file.front()), ec);
-  bool copie = false;
+  std::vector<std::string> nomi;
+  bool sorelle = false;
   for (const fs::path& f : file) {
-    const std::string nome = NomeVoce(cartella, f);
-    copie = copie || (!nome.empty() && fs::exists(CopiaVoce(cartella, nome), ec));
+    nomi.push_back(NomeVoce(cartella, f));
+    if (nomi.back().empty()) return false;
+    sorelle = sorelle || InSorella(nomi.back());
   }
-  if (!marcatore && !copie) return false;
-  const fs::path controllo = Controllo(file.front());
-  // Kept copies that no marker names, with no check values at all: a save of before they were
-  // written, which ended.
-  if (!marcatore && !fs::exists(controllo, ec)) return false;
-  if (!Combacia(strato, controllo)) return true;
-  const auto testo = LeggiFileIntero(controllo, 1 << 16, strato);
-  const std::vector<std::string> nomi = testo ? NomiControllo(*testo) : std::vector<std::string>{};
-  for (const fs::path& f : file)
-    if (std::find(nomi.begin(), nomi.end(), NomeVoce(cartella, f)) == nomi.end()) return true;
-  return false;
+  return InDubbio(strato, cartella, nomi, sorelle);
+}
+
+std::filesystem::path FileDiControllo(const std::filesystem::path& primo) {
+  return Controllo(primo);
 }
 
 VersionePrecedente::VersionePrecedente(const StratoFile& strato,
@@ -601,6 +631,16 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   // What an earlier save of this set left unfinished is put in order first.
   RiprendiSalvataggio(file_.front(), sorelle, strato);
   std::error_code ec;
+  // A set saved without check values gets those of its old files first, so that a mix this save
+  // may leave is told from them as well.
+  if (!fs::exists(fs::symlink_status(file_.back(), ec)) &&
+      std::any_of(file_.begin(), file_.end() - 1,
+                  [&](const fs::path& f) { return fs::is_regular_file(f, ec); })) {
+    const std::vector<std::string> vecchi(nomi.begin(), nomi.end() - 1);
+    const auto controllo = TestoControllo(strato, cartella, vecchi, errore_);
+    if (controllo) ScriviFileSicuro(strato, file_.back(), *controllo, nullptr, &errore_);
+    if (errore_ != 0) return;
+  }
   // A token no other save, of this program or of another running copy, writes.
   static std::atomic<std::uint64_t> contatore{0};
   testo_ = "# " + std::to_string(::getpid()) + "-" +
@@ -737,14 +777,22 @@ void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
       for (const Voce& v : *voci)
         for (const bool vecchio : {false, true})
           tenute.push_back(CopiaVoce(cartella, v.nome, vecchio).filename().string());
-  // Nor those of a set whose files do not match its check values: it may be a mix.
-  for (const fs::path& c : controlli)
-    if (!Combacia(strato, c))
-      if (const auto testo = LeggiFileIntero(c, 1 << 16, strato))
-        for (const std::string& nome : NomiControllo(*testo))
-          tenute.push_back(CopiaVoce(cartella, nome).filename().string());
+  // Nor those of a set that may be a mix; with check values that tell nothing, none.
+  bool tutte = false;
+  for (const fs::path& c : controlli) {
+    const auto testo = LeggiFileIntero(c, 1 << 16, strato);
+    const auto nomi = testo ? NomiControllo(*testo, sorelle) : std::nullopt;
+    tutte = tutte || !nomi;
+    if (!nomi || Controllo(FileVoce(cartella, nomi->front())) != c ||
+        !InDubbio(strato, cartella, *nomi, sorelle))
+      continue;
+    tenute.push_back(Copia(c).filename().string());
+    for (const std::string& nome : *nomi)
+      for (const bool vecchio : {false, true})
+        tenute.push_back(CopiaVoce(cartella, nome, vecchio).filename().string());
+  }
   for (const fs::path& c : copie)
-    if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
+    if (!tutte && std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
       strato.Rimuovi(c);
 }
 

@@ -170,10 +170,15 @@ enum class RipresaSalvataggio { Nessuna, Ripristinata, Guasta };
 RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle = false,
                                        const StratoFile& strato = StratoDisco());
 // Whether the files of a set may be a mix: its marker is still there (damaged, or a kept copy
-// lost) or kept copies are there without one, and the files on disk are not those whose check
-// values the set's last save wrote. While it is, no kept copy of the set is removed.
+// lost) or kept copies are there without one that differ from the files, and the files on disk
+// are not those whose check values the set's last save wrote, or those values are damaged. A set
+// without check values (saved by an earlier version) is never in doubt. While a set is, no kept
+// copy of it is removed.
 bool InsiemeInDubbio(const std::vector<std::filesystem::path>& file,
                      const StratoFile& strato = StratoDisco());
+// The file of the check values that each save of the set whose first file is `primo` writes
+// beside it: it goes with the set.
+std::filesystem::path FileDiControllo(const std::filesystem::path& primo);
 // After a Guasta, once the files of the set on disk have been found to belong together: the
 // marker goes, and the kept copies, so that the set counts as it stands.
 void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,
