@@ -631,16 +631,13 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   // What an earlier save of this set left unfinished is put in order first.
   RiprendiSalvataggio(file_.front(), sorelle, strato);
   std::error_code ec;
-  // A set saved without check values gets those of its old files first, so that a mix this save
-  // may leave is told from them as well.
-  if (!fs::exists(fs::symlink_status(file_.back(), ec)) &&
+  // A set saved without check values gets those of its old files for the time of the save, so
+  // that a mix it may leave is told from them as well: they stand for no old file, and go with
+  // the old set should it come back.
+  const bool controlloProvvisorio =
+      !fs::exists(fs::symlink_status(file_.back(), ec)) &&
       std::any_of(file_.begin(), file_.end() - 1,
-                  [&](const fs::path& f) { return fs::is_regular_file(f, ec); })) {
-    const std::vector<std::string> vecchi(nomi.begin(), nomi.end() - 1);
-    const auto controllo = TestoControllo(strato, cartella, vecchi, errore_);
-    if (controllo) ScriviFileSicuro(strato, file_.back(), *controllo, nullptr, &errore_);
-    if (errore_ != 0) return;
-  }
+                  [&](const fs::path& f) { return fs::is_regular_file(f, ec); });
   // A token no other save, of this program or of another running copy, writes.
   static std::atomic<std::uint64_t> contatore{0};
   testo_ = "# " + std::to_string(::getpid()) + "-" +
@@ -676,6 +673,14 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   }
   strato.SincronizzaCartella(cartella);
   attivo_ = true;
+  // Only a help: an old file that cannot be read, or values that cannot be written, leave the
+  // set as an earlier version saved it.
+  if (controlloProvvisorio) {
+    const std::vector<std::string> vecchi(nomi.begin(), nomi.end() - 1);
+    int scarto = 0;
+    if (const auto controllo = TestoControllo(strato, cartella, vecchi, scarto))
+      ScriviFileSicuro(strato, file_.back(), *controllo);
+  }
 }
 
 VersionePrecedente::~VersionePrecedente() { Rimetti(); }
@@ -734,7 +739,7 @@ void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
   const auto nostro = [&](std::string_view file) {
     // The marker's own safe write is ours wherever it stands, and the check values'.
     if (!estensioni || file.rfind(kPrefissoMarcatore, 0) == 0 ||
-        file.rfind(kPrefissoControllo, 0) == 0 || file.rfind(kPrefissoControllo.substr(1), 0) == 0)
+        file.rfind(kPrefissoControllo, 0) == 0)
       return true;
     return std::any_of(estensioni->begin(), estensioni->end(), [&](const std::string& e) {
       return file.size() > e.size() && file.substr(file.size() - e.size()) == e;
@@ -780,6 +785,8 @@ void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
   // Nor those of a set that may be a mix; with check values that tell nothing, none.
   bool tutte = false;
   for (const fs::path& c : controlli) {
+    // Those of a save just undone went with it.
+    if (!fs::exists(fs::symlink_status(c, ec))) continue;
     const auto testo = LeggiFileIntero(c, 1 << 16, strato);
     const auto nomi = testo ? NomiControllo(*testo, sorelle) : std::nullopt;
     tutte = tutte || !nomi;
