@@ -959,9 +959,13 @@ TEST(ElencoSistemi, TipoEColonneDaiFileAncheDanneggiati) {
     EXPECT_EQ(v[static_cast<size_t>(i)].colonne, 0);
   }
   EXPECT_FALSE(EliminaFileSistema(p.s, "../garv/varie"));
+  // The pair goes with its check values.
+  const auto controllo = FileDiControllo(p.s.dati.Percorso("kvz/prova.cna"));
+  ASSERT_TRUE(std::filesystem::exists(controllo));
   EXPECT_TRUE(EliminaFileSistema(p.s, "prova"));
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.sse")));
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.cna")));
+  EXPECT_FALSE(std::filesystem::exists(controllo));
 }
 
 TEST(ElencoSistemi, SistemiColonnariEQuadriPicchetto) {
