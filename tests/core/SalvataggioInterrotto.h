@@ -77,8 +77,12 @@ inline void UccidiAOgniPunto(
   ASSERT_FALSE(dopoUnaUccisione.empty());
   const auto vecchi = Insieme(prima, insieme), nuovi = Insieme(*finale, insieme);
   EXPECT_NE(vecchi, nuovi) << "the save changed nothing";
+  // The set's check values are written with it.
+  const auto controllo = [](const std::string& nome) {
+    return std::filesystem::path(nome).filename().string().rfind(".controllo.", 0) == 0;
+  };
   for (const auto& [nome, byte] : *finale)
-    EXPECT_TRUE(prima.count(nome) ||
+    EXPECT_TRUE(prima.count(nome) || controllo(nome) ||
                 std::find(insieme.begin(), insieme.end(), nome) != insieme.end())
         << nome << " left by the save";
   for (std::size_t i = 0; i < dopoUnaUccisione.size(); ++i) {

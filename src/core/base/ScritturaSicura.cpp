@@ -365,6 +365,116 @@ fs::path Marcatore(const fs::path& primo) {
   return primo.parent_path() / (std::string(kPrefissoMarcatore) + esa);
 }
 
+constexpr std::string_view kPrefissoControllo = ".controllo.";
+
+// The check values of the set whose first file is `primo`, beside its marker and named by the
+// same hash: one more file of the set, so that putting the old set back brings its old one too.
+fs::path Controllo(const fs::path& primo) {
+  const std::string m = Marcatore(primo).filename().string();
+  return primo.parent_path() /
+         (std::string(kPrefissoControllo) + m.substr(kPrefissoMarcatore.size()));
+}
+
+// A name a marker or a check file may give: a file of their folder, or of a sibling where
+// `sorelle` allows it (on a removable medium the sibling is not the program's).
+bool NomeDelloInsieme(const std::string& nome, bool sorelle) {
+  if (!sorelle || !InSorella(nome)) return ComponenteSicura(nome);
+  const std::string_view resto = std::string_view(nome).substr(kCartellaSorella.size());
+  const std::size_t barra = resto.find('/');
+  return barra != std::string_view::npos && ComponenteSicura(resto.substr(0, barra)) &&
+         ComponenteSicura(resto.substr(barra + 1));
+}
+
+// FNV-1a of a file's bytes; nullopt for no file, and `errore` set for one that could not be read.
+std::optional<std::uint64_t> Impronta(const StratoFile& strato, const fs::path& file, int& errore) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  const std::unique_ptr<LetturaFile> r = strato.ApriLettura(file);
+  if ((errore = r->Errore())) return std::nullopt;
+  std::uint64_t h = 14695981039346656037ull;
+  std::string blocco(std::size_t{1} << 16, '\0');
+  for (;;) {
+    const std::size_t n = r->Leggi(blocco.data(), blocco.size());
+    if ((errore = r->Errore())) return std::nullopt;
+    for (std::size_t i = 0; i < n; ++i)
+      h = (h ^ static_cast<unsigned char>(blocco[i])) * 1099511628211ull;
+    if (n < blocco.size()) break;
+  }
+  return h;
+}
+
+// A line "<16 hex digits> <file>" for each file, "- <file>" for one not there; nullopt (its errno
+// in `errore`) when one could not be read.
+std::optional<std::string> TestoControllo(const StratoFile& strato, const fs::path& cartella,
+                                          const std::vector<std::string>& nomi, int& errore) {
+  std::string t;
+  for (const std::string& nome : nomi) {
+    const auto h = Impronta(strato, FileVoce(cartella, nome), errore);
+    if (errore) return std::nullopt;
+    char esa[17] = "-";
+    if (h) std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(*h));
+    t += std::string(esa) + " " + nome + "\n";
+  }
+  return t;
+}
+
+// The files a check file names; nullopt for one that is not a check file (damaged, or naming a
+// file outside the set's folders).
+std::optional<std::vector<std::string>> NomiControllo(std::string_view testo, bool sorelle) {
+  std::vector<std::string> nomi;
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const std::size_t fine = testo.find('\n', inizio), spazio = testo.find(' ', inizio);
+    if (fine == std::string_view::npos || spazio >= fine) return std::nullopt;
+    std::string nome(testo.substr(spazio + 1, fine - spazio - 1));
+    if (!NomeDelloInsieme(nome, sorelle)) return std::nullopt;
+    nomi.push_back(std::move(nome));
+    inizio = fine + 1;
+  }
+  if (nomi.empty()) return std::nullopt;
+  return nomi;
+}
+
+// Whether every kept copy of the set on disk holds its file's bytes: a save killed before its
+// marker was written, which changed nothing.
+bool CopieComeIFile(const StratoFile& strato, const fs::path& cartella,
+                    const std::vector<std::string>& nomi) {
+  std::error_code ec;
+  for (const std::string& nome : nomi) {
+    const fs::path copia = CopiaTenuta(cartella, nome), file = FileVoce(cartella, nome);
+    if (!fs::exists(copia, ec) || fs::equivalent(copia, file, ec)) continue;
+    int errore = 0;
+    const auto a = Impronta(strato, copia, errore);
+    const auto b = errore ? std::nullopt : Impronta(strato, file, errore);
+    if (errore || !a || a != b) return false;
+  }
+  return true;
+}
+
+// Whether the files `nomi` of a set may be a mix: a save of it never ended (its marker is there,
+// or kept copies are) and they are not the files whose check values its last save wrote. A set
+// with no check values (saved by an earlier version, or copied without them) is as it always
+// was; damaged ones tell nothing, so the set stays in doubt.
+bool InDubbio(const StratoFile& strato, const fs::path& cartella,
+              const std::vector<std::string>& nomi, bool sorelle) {
+  std::error_code ec;
+  const fs::path primo = FileVoce(cartella, nomi.front());
+  const bool marcatore = fs::exists(Marcatore(primo), ec);
+  const bool copie = std::any_of(nomi.begin(), nomi.end(), [&](const std::string& n) {
+    return fs::exists(CopiaTenuta(cartella, n), ec);
+  });
+  const fs::path controllo = Controllo(primo);
+  if ((!marcatore && !copie) || !fs::exists(fs::symlink_status(controllo, ec))) return false;
+  if (!marcatore && CopieComeIFile(strato, cartella, nomi)) return false;
+  const auto testo = LeggiFileIntero(controllo, 1 << 16, strato);
+  const auto scritti = testo ? NomiControllo(*testo, sorelle) : std::nullopt;
+  if (!scritti) return true;
+  for (const std::string& n : nomi)
+    if (std::find(scritti->begin(), scritti->end(), n) == scritti->end()) return true;
+  int errore = 0;
+  return TestoControllo(strato, cartella, *scritti, errore) != *testo;
+}
+
 struct Voce {
   bool esisteva;
   std::string nome;
@@ -404,16 +514,7 @@ std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool 
     if (riga.size() < 3 || (riga[0] != '0' && riga[0] != '1') || riga[1] != ' ')
       return std::nullopt;
     const std::string nome(riga.substr(2));
-    // Files of the marker's own folder, or of a sibling where allowed.
-    if (sorelle && InSorella(nome)) {
-      const std::string_view resto = std::string_view(nome).substr(kCartellaSorella.size());
-      const std::size_t barra = resto.find('/');
-      if (barra == std::string_view::npos || !ComponenteSicura(resto.substr(0, barra)) ||
-          !ComponenteSicura(resto.substr(barra + 1)))
-        return std::nullopt;
-    } else if (!ComponenteSicura(nome)) {
-      return std::nullopt;
-    }
+    if (!NomeDelloInsieme(nome, sorelle)) return std::nullopt;
     voci.push_back({riga[0] == '1', nome});
   }
   if (voci.empty()) return std::nullopt;
@@ -490,12 +591,32 @@ void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,
   if (strato.Rimuovi(marcatore)) return;
   strato.SincronizzaCartella(marcatore.parent_path());
   for (const fs::path& f : file) strato.Rimuovi(Copia(f));
+  strato.Rimuovi(Copia(Controllo(file.front())));
+}
+
+bool InsiemeInDubbio(const std::vector<std::filesystem::path>& file, const StratoFile& strato) {
+  if (file.empty()) return false;
+  const fs::path cartella = file.front().parent_path();
+  std::vector<std::string> nomi;
+  bool sorelle = false;
+  for (const fs::path& f : file) {
+    nomi.push_back(NomeVoce(cartella, f));
+    if (nomi.back().empty()) return false;
+    sorelle = sorelle || InSorella(nomi.back());
+  }
+  return InDubbio(strato, cartella, nomi, sorelle);
+}
+
+std::filesystem::path FileDiControllo(const std::filesystem::path& primo) {
+  return Controllo(primo);
 }
 
 VersionePrecedente::VersionePrecedente(const StratoFile& strato,
                                        std::vector<std::filesystem::path> file)
-    : strato_(strato), file_(std::move(file)), esisteva_(file_.size(), false) {
+    : strato_(strato), file_(std::move(file)) {
   if (file_.empty()) return;
+  file_.push_back(Controllo(file_.front()));
+  esisteva_.assign(file_.size(), false);
   const fs::path cartella = file_.front().parent_path();
   marcatore_ = Marcatore(file_.front());
   std::vector<std::string> nomi;
@@ -510,6 +631,13 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   // What an earlier save of this set left unfinished is put in order first.
   RiprendiSalvataggio(file_.front(), sorelle, strato);
   std::error_code ec;
+  // A set saved without check values gets those of its old files for the time of the save, so
+  // that a mix it may leave is told from them as well: they stand for no old file, and go with
+  // the old set should it come back.
+  const bool controlloProvvisorio =
+      !fs::exists(fs::symlink_status(file_.back(), ec)) &&
+      std::any_of(file_.begin(), file_.end() - 1,
+                  [&](const fs::path& f) { return fs::is_regular_file(f, ec); });
   // A token no other save, of this program or of another running copy, writes.
   static std::atomic<std::uint64_t> contatore{0};
   testo_ = "# " + std::to_string(::getpid()) + "-" +
@@ -545,6 +673,14 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   }
   strato.SincronizzaCartella(cartella);
   attivo_ = true;
+  // Only a help: an old file that cannot be read, or values that cannot be written, leave the
+  // set as an earlier version saved it.
+  if (controlloProvvisorio) {
+    const std::vector<std::string> vecchi(nomi.begin(), nomi.end() - 1);
+    int scarto = 0;
+    if (const auto controllo = TestoControllo(strato, cartella, vecchi, scarto))
+      ScriviFileSicuro(strato, file_.back(), *controllo);
+  }
 }
 
 VersionePrecedente::~VersionePrecedente() { Rimetti(); }
@@ -557,6 +693,15 @@ bool VersionePrecedente::Conferma() {
   std::vector<Voce> voci;
   for (std::size_t i = 0; i < file_.size(); ++i)
     voci.push_back({esisteva_[i], NomeVoce(cartella, file_[i])});
+  // The check values of the new files, the last of the set: they tell the set whole later,
+  // should its marker be damaged or lost.
+  std::vector<std::string> nomi;
+  for (std::size_t i = 0; i + 1 < voci.size(); ++i) nomi.push_back(voci[i].nome);
+  const auto controllo = TestoControllo(strato_, cartella, nomi, errore_);
+  if (!controllo || !ScriviFileSicuro(strato_, file_.back(), *controllo, nullptr, &errore_)) {
+    RimettiInsieme(strato_, cartella, voci, marcatore_);
+    return false;
+  }
   // The new files are there for good, in every folder of the set, before the marker goes.
   SincronizzaCartelle(strato_, cartella, voci);
   if (strato_.Rimuovi(marcatore_)) {
@@ -592,20 +737,26 @@ namespace {
 void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
                      const std::vector<std::string>* estensioni) {
   const auto nostro = [&](std::string_view file) {
-    // The marker's own safe write is ours wherever it stands.
-    if (!estensioni || file.rfind(kPrefissoMarcatore, 0) == 0) return true;
+    // The marker's own safe write is ours wherever it stands, and the check values'.
+    if (!estensioni || file.rfind(kPrefissoMarcatore, 0) == 0 ||
+        file.rfind(kPrefissoControllo, 0) == 0)
+      return true;
     return std::any_of(estensioni->begin(), estensioni->end(), [&](const std::string& e) {
       return file.size() > e.size() && file.substr(file.size() - e.size()) == e;
     });
   };
   std::error_code ec;
-  std::vector<fs::path> marcatori, copie;
+  std::vector<fs::path> marcatori, copie, controlli;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
     const std::string nome = it->path().filename().string();
     std::error_code e2;
     if (nome.empty() || nome[0] != '.' || !it->is_regular_file(e2)) continue;
     if (nome.rfind(kPrefissoMarcatore, 0) == 0) {
       marcatori.push_back(it->path());
+      continue;
+    }
+    if (nome.rfind(kPrefissoControllo, 0) == 0 && nome.size() == kPrefissoControllo.size() + 16) {
+      controlli.push_back(it->path());
       continue;
     }
     const std::string_view v(nome);
@@ -631,8 +782,24 @@ void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
       for (const Voce& v : *voci)
         for (const bool vecchio : {false, true})
           tenute.push_back(CopiaVoce(cartella, v.nome, vecchio).filename().string());
+  // Nor those of a set that may be a mix; with check values that tell nothing, none.
+  bool tutte = false;
+  for (const fs::path& c : controlli) {
+    // Those of a save just undone went with it.
+    if (!fs::exists(fs::symlink_status(c, ec))) continue;
+    const auto testo = LeggiFileIntero(c, 1 << 16, strato);
+    const auto nomi = testo ? NomiControllo(*testo, sorelle) : std::nullopt;
+    tutte = tutte || !nomi;
+    if (!nomi || Controllo(FileVoce(cartella, nomi->front())) != c ||
+        !InDubbio(strato, cartella, *nomi, sorelle))
+      continue;
+    tenute.push_back(Copia(c).filename().string());
+    for (const std::string& nome : *nomi)
+      for (const bool vecchio : {false, true})
+        tenute.push_back(CopiaVoce(cartella, nome, vecchio).filename().string());
+  }
   for (const fs::path& c : copie)
-    if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
+    if (!tutte && std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
       strato.Rimuovi(c);
 }
 

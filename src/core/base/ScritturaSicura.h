@@ -140,7 +140,8 @@ class VersionePrecedente {
   ~VersionePrecedente();
   VersionePrecedente(const VersionePrecedente&) = delete;
   VersionePrecedente& operator=(const VersionePrecedente&) = delete;
-  // The errno that kept the old files from being set aside; 0 when the writes may start.
+  // The errno that kept the old files from being set aside; 0 when the writes may start. After a
+  // failed Conferma, the errno of the write that failed, or 0 when another put the folder in order.
   int Errore() const { return errore_; }
   // Every file written and confirmed: the new set counts from here. False when the marker on disk
   // is no longer the one this save wrote (something else put the folder in order meanwhile): the
@@ -168,6 +169,16 @@ enum class RipresaSalvataggio { Nessuna, Ripristinata, Guasta };
 // `sorelle`: the set may hold files of sibling folders (only in the program's own data folder).
 RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle = false,
                                        const StratoFile& strato = StratoDisco());
+// Whether the files of a set may be a mix: its marker is still there (damaged, or a kept copy
+// lost) or kept copies are there without one that differ from the files, and the files on disk
+// are not those whose check values the set's last save wrote, or those values are damaged. A set
+// without check values (saved by an earlier version) is never in doubt. While a set is, no kept
+// copy of it is removed.
+bool InsiemeInDubbio(const std::vector<std::filesystem::path>& file,
+                     const StratoFile& strato = StratoDisco());
+// The file of the check values that each save of the set whose first file is `primo` writes
+// beside it: it goes with the set.
+std::filesystem::path FileDiControllo(const std::filesystem::path& primo);
 // After a Guasta, once the files of the set on disk have been found to belong together: the
 // marker goes, and the kept copies, so that the set counts as it stands.
 void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file,

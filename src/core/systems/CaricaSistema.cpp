@@ -122,12 +122,16 @@ Lettura LeggiNelModo(Stato& s, int modo, Avanzamento& av) {
   const std::string& nome = s.esecuzione.NomeSistema;
   LettoreTesto t;
   // A save of the pair that a kill cut short gets its old files back first. When they cannot
-  // come back (a damaged marker, a kept copy deleted by hand), the files there are opened all the
-  // same, and count if they turn out to be a pair; only the columns tell, so not in mode 10.
+  // come back (a damaged marker, a kept copy deleted by hand), or kept copies are there with no
+  // marker, the files there are opened only if they are those whose check values the last save
+  // wrote; only the columns load the pair, so not in mode 10.
   const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
   const bool guasta = NomeSicuro(nome) && RiprendiSalvataggio(cna, false, s.dati.Strato()) ==
                                               RipresaSalvataggio::Guasta;
-  if (!NomeSicuro(nome) || (guasta && modo >= 10) ||
+  const bool dubbio =
+      NomeSicuro(nome) &&
+      InsiemeInDubbio({cna, s.dati.Percorso("kvz/" + nome + ".sse")}, s.dati.Strato());
+  if (!NomeSicuro(nome) || dubbio || (guasta && modo >= 10) ||
       !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato())) {
     if (t.Illeggibile())
       MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + ".sse", t.Errore()));
@@ -379,7 +383,7 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
     return false;
   }
   if (coppiaPrima && !coppiaPrima->Conferma()) {
-    AvvisoErroreScrittura(s, 75);
+    AvvisoErroreScrittura(s, coppiaPrima->Errore() ? NumeroErroreFile(coppiaPrima->Errore()) : 75);
     return false;
   }
   if (colonneScritte) {

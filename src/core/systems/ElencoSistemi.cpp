@@ -6,6 +6,7 @@
 
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 #include "core/systems/RidottoPersonale.h"
@@ -107,8 +108,9 @@ std::vector<std::string> ElencaQuadriPicchetto(const Stato& s) {
 
 bool EliminaFileSistema(Stato& s, const std::string& nome) {
   if (!NomeSicuro(nome)) return false;
-  return EliminaFile(
-      s, {s.dati.Percorso("kvz/" + nome + ".sse"), s.dati.Percorso("kvz/" + nome + ".cna")});
+  // The pair's check values last, so that a failure leaves them with what is left of it.
+  const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
+  return EliminaFile(s, {s.dati.Percorso("kvz/" + nome + ".sse"), cna, FileDiControllo(cna)});
 }
 
 bool SchedaPartecipantiPiena(const Stato& s, const std::string& nome) {

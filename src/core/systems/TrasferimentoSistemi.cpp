@@ -92,6 +92,11 @@ bool TrasferisciVoce(const Stato& s, const VoceTrasferimento& v, const fs::path&
   // A system's two files are replaced as one: a failure or a kill leaves the old pair.
   std::optional<VersionePrecedente> coppia;
   if (sistema) {
+    // A pair that may be a mix is not copied as a whole one, which its copy would then count as.
+    const auto fonte = [&](const std::string& f) {
+      return esporta ? s.dati.Percorso(locale + f) : Trova(cartella, f);
+    };
+    if (InsiemeInDubbio({fonte(file[1]), fonte(file[0])}, s.dati.Strato())) return false;
     const fs::path dove = esporta ? cartella : s.dati.Percorso("kvz");
     coppia.emplace(s.dati.Strato(), std::vector{dove / file[1], dove / file[0]});
     if (coppia->Errore()) return false;

@@ -118,9 +118,13 @@ TEST(BloccoCartella, UnaSecondaCopiaNonToccaLaCartella) {
   EXPECT_EQ(prima.Fine(), 0);
   EXPECT_EQ(p.Leggi("kvz/p.cna"), "nuove colonne");
   EXPECT_EQ(p.Leggi("kvz/p.sse"), "nuove impostazioni");
-  // Nothing of the save is left.
+  // Nothing of the save is left but the pair and its check values.
+  const auto cna = p.s.dati.Percorso("kvz/p.cna");
   for (const auto& e : std::filesystem::directory_iterator(p.s.dati.Percorso("kvz")))
-    EXPECT_TRUE(e.path().filename() == "p.cna" || e.path().filename() == "p.sse") << e.path();
+    EXPECT_TRUE(e.path() == cna || e.path().filename() == "p.sse" ||
+                e.path() == FileDiControllo(cna))
+        << e.path();
+  EXPECT_TRUE(std::filesystem::exists(FileDiControllo(cna)));
 }
 
 // The lock of a copy that was killed is free: the next copy takes it and puts the folder in

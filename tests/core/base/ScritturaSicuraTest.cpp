@@ -152,8 +152,11 @@ TEST(ScritturaSicura, CopiaDellaCartellaSorellaConNomeFatEVecchioNomeRipreso) {
   RimuoviScrittureInterrotte(garv);
   EXPECT_EQ(p.Leggi("garv/archivio.cna"), "vecchio archivio");
   EXPECT_EQ(p.Leggi("kvz/archivio.cna"), "vecchie colonne");
+  // Nothing but the set's file there and its check values, which came back with it.
   for (const auto& e : std::filesystem::directory_iterator(garv))
-    EXPECT_EQ(e.path().filename(), "archivio.cna");
+    EXPECT_TRUE(e.path().filename() == "archivio.cna" ||
+                e.path() == FileDiControllo(garv / "archivio.cna"))
+        << e.path();
 }
 
 // A folder without hard links (a FAT medium): the old files are kept as copies, a name of the
@@ -190,9 +193,11 @@ TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
     EXPECT_EQ(RiprendiSalvataggio(cna), RipresaSalvataggio::Ripristinata) << stem.size();
     EXPECT_EQ(p.Leggi("kvz/" + stem + ".cna"), "nuove");
     EXPECT_EQ(p.Leggi("kvz/" + stem + ".sse"), "nuovo");
+    // Nothing else but the pair's check values.
     int altri = 0;
     for (const auto& e : std::filesystem::directory_iterator(kvz))
-      altri += e.path() != cna && e.path() != sse && e.path().filename() != "kvz.kvz";
+      altri += e.path() != cna && e.path() != sse && e.path().filename() != "kvz.kvz" &&
+               e.path().filename().string().rfind(".controllo.", 0) != 0;
     EXPECT_EQ(altri, 0) << stem.size();
   }
 }

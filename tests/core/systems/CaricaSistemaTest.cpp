@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/shell/Opzioni.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ColonneSistema.h"
@@ -405,7 +408,7 @@ TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
   p.s.esecuzione.NomeSistema = lungo;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.s.dati.Percorso("kvz")),
                           std::filesystem::directory_iterator()),
-            3);  // the overflow file and the long name's pair
+            4);  // the overflow file, the long name's pair and its check values
 }
 
 TEST(CaricaSistema, ArchivioNonSiSalva) {
@@ -520,20 +523,41 @@ TEST(CaricaSistema, CartellaDiSolaLettura) {
   EXPECT_EQ(esito, 0);
 }
 
-// The marker of a save that cannot be put back (damaged, or its kept copy deleted by hand): files
-// that load as a pair are kept, the marker goes and a notice says so; a real mix, or a missing
-// columns file, gets the damaged-system notice and the marker stays.
+// The marker of a save that cannot be put back (damaged, deleted, or its kept copy deleted by
+// hand): files that are the pair the last save wrote are kept, the marker goes and a notice says
+// so; a real mix (also one of two saves with the same forecast and count), a missing columns
+// file, or check values that tell nothing get the damaged-system notice, and the marker and the
+// kept copy stay, also through the next start. Without check values (an earlier version's save)
+// the pair counts as before; so does a save killed before it changed anything.
 TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
+  enum class Guasto { Illeggibile, CopiaPersa, Cancellato, NessunSalvataggio };
+  enum class Controllo { Intatto, Guasto, Assente, Vecchio };
+  enum class Esito { Aperto, ApertoConAvviso, Rifiutato };
   struct Caso {
     const char* nome;
-    bool copiaPersa;
-    int colonneSulDisco;  // 0: no columns file
-    bool tenuti;
+    Guasto guasto;
+    int colonneSulDisco;  // 0: no columns file; -20: 20 other columns of the same forecast
+    Controllo controllo;
+    Esito esito;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{"marcatore illeggibile", false, 20, true},
-                                                   {"copia persa", true, 20, true},
-                                                   {"coppia mista", false, 25, false},
-                                                   {"colonne mancanti", false, 0, false}}) {
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"marcatore illeggibile", Guasto::Illeggibile, 20, Controllo::Intatto,
+            Esito::ApertoConAvviso},
+           {"copia persa", Guasto::CopiaPersa, 20, Controllo::Intatto, Esito::ApertoConAvviso},
+           {"coppia mista", Guasto::Illeggibile, 25, Controllo::Intatto, Esito::Rifiutato},
+           {"coppia mista, stesso conteggio", Guasto::Illeggibile, -20, Controllo::Intatto,
+            Esito::Rifiutato},
+           {"marcatore cancellato, coppia mista", Guasto::Cancellato, -20, Controllo::Intatto,
+            Esito::Rifiutato},
+           {"colonne mancanti", Guasto::Illeggibile, 0, Controllo::Intatto, Esito::Rifiutato},
+           {"controllo guasto", Guasto::Illeggibile, 20, Controllo::Guasto, Esito::Rifiutato},
+           {"marcatore cancellato, controllo guasto", Guasto::Cancellato, -20, Controllo::Guasto,
+            Esito::Rifiutato},
+           {"senza controllo", Guasto::Illeggibile, 20, Controllo::Assente, Esito::ApertoConAvviso},
+           {"copiato senza controllo", Guasto::NessunSalvataggio, 20, Controllo::Assente,
+            Esito::Aperto},
+           {"ucciso prima di cambiare, controllo vecchio", Guasto::Cancellato, 20,
+            Controllo::Vecchio, Esito::Aperto}}) {
     SCOPED_TRACE(testing::Message() << k.nome);
     Prova p;
     Sviluppa(p.s, Colonne(9, 25));
@@ -543,31 +567,155 @@ TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
     ASSERT_TRUE(SalvaSistema(p.s, p.av));
     const auto kvz = p.s.dati.Percorso("kvz");
     const auto cna = kvz / "prova.cna";
+    const auto controllo = FileDiControllo(cna);
+    ASSERT_TRUE(std::filesystem::exists(controllo));
+    // Check values of other files: the pair was replaced by hand since the last save.
+    if (k.controllo == Controllo::Vecchio)
+      p.Scrivi("kvz/" + controllo.filename().string(),
+               "0123456789abcdef prova.cna\nfedcba9876543210 prova.sse\n");
     const auto marcatore = test::MarcatoreDiUnSalvataggioUcciso({cna, kvz / "prova.sse"});
     ASSERT_FALSE(marcatore.empty());
-    if (k.copiaPersa)
+    if (k.guasto == Guasto::CopiaPersa)
       std::filesystem::remove(kvz / ".prova.cna.prima");
-    else
+    else if (k.guasto == Guasto::Cancellato)
+      std::filesystem::remove(marcatore);
+    else if (k.guasto == Guasto::Illeggibile)
       p.Scrivi("kvz/" + marcatore.filename().string(), "\x01\x02");
-    if (k.colonneSulDisco == 25) p.Scrivi("kvz/prova.cna", venticinque);
+    else
+      for (const auto& e : std::filesystem::directory_iterator(kvz))
+        if (e.path().filename().string().rfind(".prova.", 0) == 0 || e.path() == marcatore)
+          std::filesystem::remove(e.path());
+    // Written as a save writes, under a new name: the kept copy is not the file.
+    if (k.colonneSulDisco == 25) {
+      ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), cna, venticinque));
+    }
+    // The last 20 of the 25: the count and the forecast agree with the settings file.
+    if (k.colonneSulDisco == -20) {
+      std::size_t inizio = 0;
+      for (int i = 0; i < 5; ++i) inizio = venticinque.find('\n', inizio) + 1;
+      ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), cna, venticinque.substr(inizio)));
+    }
     if (k.colonneSulDisco == 0) std::filesystem::remove(cna);
+    if (k.controllo == Controllo::Guasto)
+      p.Scrivi("kvz/" + controllo.filename().string(), "\xff prova.cna");
+    if (k.controllo == Controllo::Assente) std::filesystem::remove(controllo);
     p.s.colonne.ColonneTotali = 0;
     LeggiSistema(p.s, p.av);
-    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.nome;
+    if (k.esito == Esito::Aperto) {
+      EXPECT_TRUE(p.avvisi.mostrati.empty());
+      EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
+      // The copies of a save that changed nothing go at the next start.
+      ASSERT_TRUE(p.s.dati.Prepara());
+      EXPECT_FALSE(std::filesystem::exists(kvz / ".prova.cna.prima"));
+      continue;
+    }
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
     const std::string riga0 = *p.avvisi.mostrati[0].righe[0];
-    if (k.tenuti) {
-      EXPECT_EQ(riga0, "Il sistema ( prova.cna ) e stato aperto cosi com'e:") << k.nome;
-      EXPECT_EQ(p.s.colonne.ColonneTotali, 20) << k.nome;
-      EXPECT_FALSE(std::filesystem::exists(marcatore)) << k.nome;
-      EXPECT_FALSE(std::filesystem::exists(kvz / ".prova.cna.prima")) << k.nome;
+    if (k.esito == Esito::ApertoConAvviso) {
+      EXPECT_EQ(riga0, "Il sistema ( prova.cna ) e stato aperto cosi com'e:");
+      EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
+      EXPECT_FALSE(std::filesystem::exists(marcatore));
+      EXPECT_FALSE(std::filesystem::exists(kvz / ".prova.cna.prima"));
       // The next open is a plain one.
       p.avvisi.mostrati.clear();
       ASSERT_TRUE(LeggiSistema(p.s, p.av));
-      EXPECT_TRUE(p.avvisi.mostrati.empty()) << k.nome;
+      EXPECT_TRUE(p.avvisi.mostrati.empty());
     } else {
-      EXPECT_EQ(riga0, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!") << k.nome;
-      EXPECT_TRUE(std::filesystem::exists(marcatore)) << k.nome;
+      EXPECT_EQ(riga0, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+      EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+      EXPECT_EQ(std::filesystem::exists(marcatore), k.guasto != Guasto::Cancellato);
+      ASSERT_TRUE(p.s.dati.Prepara());
+      EXPECT_TRUE(std::filesystem::exists(kvz / ".prova.cna.prima"));
+      EXPECT_TRUE(std::filesystem::exists(kvz / ".prova.sse.prima"));
+      EXPECT_TRUE(std::filesystem::exists(kvz / ("." + controllo.filename().string() + ".prima")));
     }
+  }
+}
+
+// The kill layer; `senzaSecondoNome`: hard links refused, as on FAT.
+class StratoInterrottoSenzaLink : public test::StratoInterrotto {
+ public:
+  StratoInterrottoSenzaLink(int punto, bool senzaSecondoNome)
+      : StratoInterrotto(punto), senza_(senzaSecondoNome) {}
+  std::error_code SecondoNome(const std::filesystem::path& f,
+                              const std::filesystem::path& n) const override {
+    if (senza_) return std::make_error_code(std::errc::operation_not_permitted);
+    return StratoInterrotto::SecondoNome(f, n);
+  }
+
+ private:
+  bool senza_;
+};
+
+// A save killed at each point of its writes over a pair of the same forecast and count, its
+// marker then deleted or damaged: the start-up repair and the load never open a mix, which gets
+// the damaged-system notice and keeps the old columns' copy; with links and without.
+TEST(CaricaSistema, MarcatorePersoDopoUnaUccisioneNonApreUnMisto) {
+  for (const bool senzaSecondoNome : {false, true}) {
+    SCOPED_TRACE(senzaSecondoNome ? "without links" : "with links");
+    Prova p(40);
+    Sviluppa(p.s, Colonne(9, 20));
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    const auto kvz = p.s.dati.Percorso("kvz");
+    const test::FileCartella prima = test::LeggiCartella(kvz);
+    const std::vector<std::string> coppia{"prova.cna", "prova.sse"};
+    const auto vecchia = test::Insieme(prima, coppia);
+    // The other 20 columns of the same nine numbers, and another description.
+    std::vector<Colonna6> altre = Colonne(9, 40);
+    altre.erase(altre.begin(), altre.begin() + 20);
+    Sviluppa(p.s, altre);
+    p.s.calcolo.DescrizioneSistema = "Un altro";
+    std::optional<std::vector<std::optional<std::string>>> nuova;
+    int misti = 0, mistiAperti = 0;
+    for (int punto = 1; punto < 200 && !nuova; ++punto) {
+      for (const bool cancellato : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "point " << punto << (cancellato ? ", deleted" : ""));
+        test::RimettiCartella(kvz, prima);
+        const int esito = test::NelFiglio([&] {
+          const StratoInterrottoSenzaLink strato(punto, senzaSecondoNome);
+          p.s.dati.UsaStrato(strato);
+          return SalvaSistema(p.s, p.av);
+        });
+        if (esito != test::StratoInterrotto::kUscita) {
+          ASSERT_EQ(esito, 0);
+          nuova = test::Insieme(test::LeggiCartella(kvz), coppia);
+          break;
+        }
+        bool marcatore = false;
+        for (const auto& e : std::filesystem::directory_iterator(kvz)) {
+          if (e.path().filename().string().rfind(".salvataggio.", 0) != 0) continue;
+          marcatore = true;
+          if (cancellato)
+            std::filesystem::remove(e.path());
+          else
+            std::ofstream(e.path(), std::ios::binary) << "\x01\x02";
+        }
+        if (!marcatore && !cancellato) continue;
+        const auto sulDisco = test::Insieme(test::LeggiCartella(kvz), coppia);
+        RimuoviScrittureInterrotte(kvz);
+        // The new columns beside the old settings (the new pair is told at the end).
+        if (sulDisco[0] == vecchia[0] || sulDisco[1] != vecchia[1]) continue;
+        ++misti;
+        // Opened (2), refused with the damaged-system notice (3), or else (4); in a child, so
+        // that the next save has its columns and forecast.
+        const int letto = test::NelFiglio([&] {
+          AzzeraPronostico(p.s);
+          p.avvisi.mostrati.clear();
+          if (LeggiSistema(p.s, p.av)) ::_exit(2);
+          ::_exit(p.avvisi.mostrati.size() == 1 && p.avvisi.mostrati[0].codice == 114 ? 3 : 4);
+          return false;
+        });
+        mistiAperti += letto == 2;
+        EXPECT_EQ(letto, 3);
+        RimuoviScrittureInterrotte(kvz);
+        EXPECT_TRUE(std::filesystem::exists(kvz / ".prova.cna.prima"));
+      }
+    }
+    ASSERT_TRUE(nuova);
+    ASSERT_NE((*nuova)[1], vecchia[1]);
+    EXPECT_GT(misti, 0);
+    EXPECT_EQ(mistiAperti, 0) << "of " << misti << " mixes";
+    test::RimettiCartella(kvz, prima);
   }
 }
 
@@ -811,9 +959,13 @@ TEST(ElencoSistemi, TipoEColonneDaiFileAncheDanneggiati) {
     EXPECT_EQ(v[static_cast<size_t>(i)].colonne, 0);
   }
   EXPECT_FALSE(EliminaFileSistema(p.s, "../garv/varie"));
+  // The pair goes with its check values.
+  const auto controllo = FileDiControllo(p.s.dati.Percorso("kvz/prova.cna"));
+  ASSERT_TRUE(std::filesystem::exists(controllo));
   EXPECT_TRUE(EliminaFileSistema(p.s, "prova"));
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.sse")));
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.cna")));
+  EXPECT_FALSE(std::filesystem::exists(controllo));
 }
 
 TEST(ElencoSistemi, SistemiColonnariEQuadriPicchetto) {

@@ -129,6 +129,36 @@ TEST(TrasferimentoSistemi, UnaltraCopiaTieneLUnitaPerTuttoIlTrasferimento) {
   EXPECT_EQ(Leggi(sse), "impostazioni esportate");
 }
 
+// A pair goes with its check values; one that may be a mix (a save of it killed after its new
+// columns, its marker then lost) goes neither way, and its kept copy stays.
+TEST(TrasferimentoSistemi, UnaCoppiaInDubbioNonSiTrasferisce) {
+  for (const bool esporta : {false, true}) {
+    SCOPED_TRACE(esporta ? "export" : "import");
+    test::StatoDiProva p;
+    test::CartellaTemporanea u;
+    p.Scrivi("kvz/mio.sse", "impostazioni");
+    p.Scrivi("kvz/mio.cna", "colonne");
+    ASSERT_TRUE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), true));
+    const auto unita = u.Percorso() / "mio.cna", locale = p.s.dati.Percorso("kvz/mio.cna");
+    EXPECT_TRUE(std::filesystem::exists(FileDiControllo(unita)));
+    const auto dubbio = esporta ? locale : unita;
+    const auto marcatore = test::MarcatoreDiUnSalvataggioUcciso(
+        {dubbio, dubbio.parent_path() / "mio.sse"},
+        [&] { ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), dubbio, "altre colonne")); });
+    ASSERT_FALSE(marcatore.empty());
+    std::filesystem::remove(marcatore);
+    const auto prima = test::LeggiCartella(esporta ? u.Percorso() : p.s.dati.Percorso("kvz"));
+    EXPECT_EQ(ElencaFileUnita(u.Percorso()).size(), 1u);
+    EXPECT_FALSE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), esporta));
+    EXPECT_EQ(test::LeggiCartella(esporta ? u.Percorso() : p.s.dati.Percorso("kvz")), prima);
+    EXPECT_EQ(Leggi(dubbio.parent_path() / ".mio.cna.prima"), "colonne");
+    // Once the pair is whole again, it goes, and its check values with it.
+    ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), dubbio, "colonne"));
+    ASSERT_TRUE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), esporta));
+    EXPECT_TRUE(std::filesystem::exists(FileDiControllo(esporta ? unita : locale)));
+  }
+}
+
 // An import killed at any point of its writes leaves the old system or the imported one.
 TEST(TrasferimentoSistemi, ImportazioneUccisaLasciaUnaCoppiaIntera) {
   test::StatoDiProva p;
