@@ -84,8 +84,8 @@ class Scrittura {
 // preview it; nothing of it outlives the run or is saved.
 const std::vector<std::string> kStatoDiCorsa = {"stampa.corsa."};
 
-// A window file whose writes move to the core with work of its own: the opening of a system.
-const std::vector<std::string> kFileInSospeso = {"src/gui/systems/GestioneSistemi.cpp"};
+// Window files whose writes wait to move to the core with work of their own: none left.
+const std::vector<std::string> kFileInSospeso = {};
 
 bool Ammesso(const std::string& campo) {
   for (const std::string& p : kStatoDiCorsa)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
+#include "core/state/PosizioniFinestre.h"
 
 namespace zef {
 
@@ -132,6 +133,16 @@ void MemorizzaPosizioneFinestra(Stato& s, int indice, std::int32_t x, std::int32
   if (indice < 0 || indice + 1 >= static_cast<int>(s.PosizioniFinestre.size())) return;
   s.PosizioniFinestre[static_cast<std::size_t>(indice)] = x;
   s.PosizioniFinestre[static_cast<std::size_t>(indice) + 1] = y;
+}
+
+void ScegliChiudiAllApertura(Stato& s, bool chiudi) {
+  s.PosizioniFinestre[kPosizioneChiudiAllApertura] = chiudi ? 1 : 0;
+}
+
+bool ChiudiAllApertura(Stato& s) {
+  std::int32_t& v = s.PosizioniFinestre[kPosizioneChiudiAllApertura];
+  if (v > 1 || v < 0) v = 1;
+  return v == 1;
 }
 
 bool LavoroInCorso(const Stato& s) {

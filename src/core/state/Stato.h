@@ -234,5 +234,9 @@ void SegnaModificheNonSalvate(Stato& s);
 // The left and top edge (twips) of the window whose pair of PosizioniFinestre starts at indice;
 // an index outside the table is ignored.
 void MemorizzaPosizioneFinestra(Stato& s, int indice, std::int32_t x, std::int32_t y);
+// The systems window's "close on open" setting, kept among the window positions; a stored value
+// other than 0 or 1 reads as 1.
+void ScegliChiudiAllApertura(Stato& s, bool chiudi);
+bool ChiudiAllApertura(Stato& s);
 
 }  // namespace zef

@@ -50,8 +50,6 @@ bool Accoda(const StratoFile& strato, ScritturaSicura& w, const fs::path& da, in
 
 }  // namespace
 
-void FermaCaricamento(Stato& s) { s.sistemi.ContinuaCaricamento = false; }
-
 void ScartaColonneCaricate(Stato& s) {
   auto& d = s.colonne;
   d.AbbandonaEccedenti();

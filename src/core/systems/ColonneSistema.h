@@ -22,9 +22,6 @@ enum class EsitoColonne { Fatto, Mancante, Danneggiato, Annullato, Errore, Illeg
 EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate,
                                   int* errore = nullptr);
 
-// "Annulla" while columns load or save: the run stops at its next progress step.
-void FermaCaricamento(Stato& s);
-
 // Writes the columns file of NomeSistema: a copy of the overflow file, then the matrix rows.
 // Written to a temporary file and renamed at the end, so a cancel or a failure leaves the old
 // file whole, and the columns stay in memory. errore receives the program's error number.

@@ -16,7 +16,6 @@
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/Midi.h"
-#include "core/state/PosizioniFinestre.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ColonneSistema.h"
@@ -29,8 +28,6 @@
 namespace zef {
 
 namespace {
-
-constexpr int kChiudiAllApertura = kPosizioneChiudiAllApertura;
 
 FormaElencoFile Forma() {
   FormaElencoFile f;
@@ -101,11 +98,9 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent)
   connect(CommAnnCaric, &QPushButton::clicked, this, &GestioneSistemi::CommAnnCaric_Click);
   connect(CheckRical, &QCheckBox::clicked, this, &GestioneSistemi::CheckRical_Click);
   connect(CheckAprChiudi, &QCheckBox::clicked, this,
-          [this](bool v) { stato_.PosizioniFinestre[kChiudiAllApertura] = v ? 1 : 0; });
+          [this](bool v) { ScegliChiudiAllApertura(stato_, v); });
 
-  auto& pos = stato_.PosizioniFinestre;
-  if (pos[kChiudiAllApertura] > 1 || pos[kChiudiAllApertura] < 0) pos[kChiudiAllApertura] = 1;
-  CheckAprChiudi->setChecked(pos[kChiudiAllApertura] == 1);
+  CheckAprChiudi->setChecked(ChiudiAllApertura(stato_));
   ElencaSistemi();
 }
 
@@ -137,7 +132,7 @@ void GestioneSistemi::AggiornaLarghezza() {
 
 void GestioneSistemi::CheckRical_Click() { AggiornaLarghezza(); }
 
-void GestioneSistemi::CommAnnCaric_Click() { FermaCaricamento(stato_); }
+void GestioneSistemi::CommAnnCaric_Click() { AnnullaCaricamentoColonne(stato_); }
 
 void GestioneSistemi::AspettoOccupato(bool occupato) {
   PictCalcolo->setValue(0);
@@ -192,7 +187,7 @@ void GestioneSistemi::CommApri_Click() {
   } else {
     Label1->setText(QStringLiteral(" Apri prima il file colonnare!"));
   }
-  if (stato_.PosizioniFinestre[kChiudiAllApertura] == 1 && !attesaCondizioni_.attiva) close();
+  if (ChiudiAllApertura(stato_) && !attesaCondizioni_.attiva) close();
 }
 
 void GestioneSistemi::CommGestione_Click() {

@@ -25,6 +25,7 @@
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/shell/NomeSistema.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/FileColonne.h"
@@ -287,6 +288,8 @@ TEST(GestioneSistemi, NomeInLatin1ApreSalvaEdElimina) {
   for (const char* e : {".sse", ".cna"})
     fs::rename(p.s.dati.Percorso(std::string("kvz/alfa") + e),
                p.s.dati.Percorso("kvz").string() + "/" + latino + e);
+  // Renamed by hand, as a user would: the pair's check values stay behind under the old name.
+  fs::remove(FileDiControllo(p.s.dati.Percorso("kvz/alfa.cna")));
   GestioneSistemi g(p.s);
   ASSERT_EQ(g.MSFGestioneS->rowCount(), 2);
   const QString citta = QStringLiteral("citt\u00e0");
