@@ -372,7 +372,9 @@ void Cruciverba::CreaControlli() {
 
   Frame1 = new QGroupBox(QStringLiteral("Selezione dei numeri casuali + Fisse:"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  auto* f1 = new QVBoxLayout(Frame1);
+  // The keys beside the numbers: under them they would make the column too tall for a small
+  // screen.
+  auto* f1 = new QHBoxLayout(Frame1);
   MsCasuale = Tabella(Frame1, QStringLiteral("MsCasuale"), 5, 10);
   MsCasuale->setFixedSize(10 * 25 + 2 * MsCasuale->frameWidth() + 2,
                           5 * 20 + 2 * MsCasuale->frameWidth() + 2);
@@ -381,7 +383,7 @@ void Cruciverba::CreaControlli() {
   MsCasuale->viewport()->installEventFilter(this);
   MsCasuale->installEventFilter(this);
   f1->addWidget(MsCasuale);
-  auto* f1b = new QHBoxLayout;
+  auto* f1b = new QVBoxLayout;
   for (int i : {6, 7, 8, 3}) {
     commComputer[I(i)]->setParent(Frame1);
     f1b->addWidget(commComputer[I(i)]);
@@ -445,7 +447,8 @@ void Cruciverba::CreaControlli() {
   colonnaPalette->addWidget(statistico);
   sottoGriglia->addLayout(colonnaPalette);
   sinistra->addLayout(sottoGriglia);
-  sinistra->addWidget(Frame1);
+  // Under the grid: the right column keeps its room for the number chooser.
+  sinistra->addWidget(Frame5);
   sinistra->addStretch();
   corpo->addLayout(sinistra);
   auto* quantita = new QVBoxLayout;
@@ -465,8 +468,10 @@ void Cruciverba::CreaControlli() {
   tv->addWidget(HScrQuota, 2, 1);
   tv->addWidget(LabQuota, 2, 2);
   destra->addWidget(totali);
-  destra->addWidget(Frame5);
   destra->addWidget(frame6);
+  // The number chooser with the frequencies, the other way of choosing what the computer puts
+  // in: the column under the grid has no room left for it on a 768-pixel screen.
+  destra->addWidget(Frame1);
   auto* fondo = new QHBoxLayout;
   fondo->addWidget(new ImmagineHelp(this));
   fondo->addStretch();

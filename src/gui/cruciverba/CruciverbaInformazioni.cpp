@@ -193,6 +193,12 @@ void CruciverbaInformazioni::Costruisci() {
   immagini->TexScritta->setParent(Frame2);
   immagini->TexScritta->setGeometry(Twip(2520, 240, 4095, 510));
   immagini->TexScritta->setFont(FontCedolina("Arial", 18, true));
+  // The values beside "Cruciverba:" and the diagonals end before the box of the personal text:
+  // their design boxes reach under it, where the box would cover a longer value.
+  for (int k : {6, 14, 15}) {
+    QLabel* l = Label1[static_cast<std::size_t>(k)];
+    l->resize(std::min(l->width(), immagini->TexScritta->x() - 4 - l->x()), l->height());
+  }
   // In the row of "Cambia Colori", a little higher than designed: at 5280 the chooser covered
   // the "Sistemi:" line of the frame below.
   immagini->CombFoto->setGeometry(Pixel(7240), Pixel(5180), Pixel(675), 22);

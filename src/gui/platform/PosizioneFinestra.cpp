@@ -372,7 +372,10 @@ void AffiancaNellArea(QMdiSubWindow& sinistra, QMdiSubWindow& destra) {
   sinistra.move(spazio.left(), sinistra.y());
   const int larghezza = destra.x() - spazio.left();
   if (sinistra.width() <= larghezza) return;
-  if (sinistra.minimumWidth() > larghezza) ScorriSottofinestra(sinistra);
+  // Shown normal it has no minimum of its own left: made narrower than its contents need, it
+  // would cut the captions of its buttons.
+  if (std::max(sinistra.minimumWidth(), sinistra.minimumSizeHint().width()) > larghezza)
+    ScorriSottofinestra(sinistra);
   sinistra.resize(std::max(larghezza, 1), sinistra.height());
 }
 

@@ -143,9 +143,12 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   }
   rigaPron->addStretch();
   lp->addLayout(rigaPron);
-  auto* rigaPronostico = new QHBoxLayout;
-  rigaPronostico->addWidget(framePron);
-  destra->addLayout(rigaPronostico);
+  // The board, the filter and the texts on the left; the two panels beside all three, so that
+  // showing them does not make the window taller.
+  auto* alto = new QGridLayout;
+  alto->addWidget(framePron, 0, 0);
+  alto->setColumnStretch(0, 1);
+  destra->addLayout(alto);
 
   // The two panels that fill the board, hidden until "Pronostico Cas. Statistico".
   casuali_ = std::make_unique<PannelliCasuali>(
@@ -160,12 +163,11 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   Command1[1] = chiudiBande;
   connect(chiudiBande, &QPushButton::clicked, this, [this] { Command1_Click(1); });
   casuali_->layoutBande->addWidget(chiudiBande, 4, 0, 1, 2);
-  // Beside the board, so that showing them does not make the window taller.
   auto* colonnaCasuali = new QVBoxLayout;
   colonnaCasuali->addWidget(Frame0);
   colonnaCasuali->addWidget(Frame2);
   colonnaCasuali->addStretch();
-  rigaPronostico->addLayout(colonnaCasuali);
+  alto->addLayout(colonnaCasuali, 0, 1, 3, 1);
   Frame0->hide();
   Frame2->hide();
 
@@ -182,7 +184,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     connect(o, &QRadioButton::clicked, this, [this, f] { OptRid_Click(f); });
   }
   OptRid[0]->setChecked(true);
-  destra->addWidget(frameFiltro);
+  alto->addWidget(frameFiltro, 1, 0);
 
   auto* rigaTesti = new QHBoxLayout;
   auto* frameDiff =
@@ -198,7 +200,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   Text2->setObjectName(QStringLiteral("Text2"));
   ln->addWidget(Text2);
   rigaTesti->addWidget(frameNome);
-  destra->addLayout(rigaTesti);
+  alto->addLayout(rigaTesti, 2, 0);
 
   CombNomiS = new QComboBox(this);
   CombNomiS->setObjectName(QStringLiteral("CombNomiS"));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -123,7 +124,8 @@ TEST(EditoriPosizioniCifre, MarcaSviluppaOkEAnnulla) {
       auto* g = test::Controllo<QTableWidget>(*w, QString::fromLatin1(f.griglia));
       ASSERT_NE(g, nullptr);
       // Nothing cut: "OK" stands inside the window with a margin, the names of the selector fit
-      // its column beside the cell's padding.
+      // its column beside the cell's padding, every row of the selector is in view and none lies
+      // under the progress area.
       auto* pulsanteOk = test::Controllo<QPushButton>(*w, QString::fromLatin1(f.ok));
       EXPECT_LE(pulsanteOk->mapTo(w.get(), QPoint(pulsanteOk->width(), 0)).x() + 4, w->width());
       auto* selettore = w->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
@@ -133,6 +135,10 @@ TEST(EditoriPosizioniCifre, MarcaSviluppaOkEAnnulla) {
                     selettore->columnWidth(0))
               << r;
         }
+        EXPECT_EQ(selettore->verticalScrollBar()->maximum(), 0);
+        const auto* sviluppo = w->findChild<QWidget*>(QStringLiteral("FramSviluppo"));
+        ASSERT_TRUE(sviluppo && sviluppo->isVisible());
+        EXPECT_FALSE(sviluppo->geometry().intersects(selettore->geometry()));
       }
       // The value cell, and from the keyboard the allowed mark.
       g->setCurrentCell(f.riga, f.colonna);

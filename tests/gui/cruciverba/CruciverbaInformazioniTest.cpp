@@ -175,13 +175,14 @@ TEST(CruciverbaInformazioni, ImmaginiDellaCategoria) {
 
 // The print button records the window's picture and opens the command recorder's preview with
 // the editing controls hidden; they come back afterwards and the colour panel stays closed.
-// The picture chooser (number and category) stands clear of every text of the receipt.
+// The picture chooser (number and category) and the box of the personal text stand clear of
+// every text of the receipt.
 TEST(CruciverbaInformazioni, SceltaImmagineNonCopreITesti) {
   Ricevuta r;
   CruciverbaInformazioni w(r.p.s, r.e);
   w.show();
   QApplication::processEvents();
-  for (const char* nome : {"List3", "CombFoto"}) {
+  for (const char* nome : {"List3", "CombFoto", "TexScritta"}) {
     SCOPED_TRACE(testing::Message() << "nome=\"" << nome << "\"");
     const auto* scelta = test::Controllo<QWidget>(w, QString::fromLatin1(nome));
     ASSERT_NE(scelta, nullptr);

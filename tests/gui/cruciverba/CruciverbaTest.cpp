@@ -244,8 +244,9 @@ struct CruciverbaAttiva {
   }
 };
 
-// Each way of setting the guarantees fits a 1024 x 768 screen: no setting pushes the window past
-// its edge, where "Esci" and the frequency buttons would be reached only by scrolling sideways.
+// Each way of setting the guarantees fits a 1024 x 768 screen, also with the development setting
+// and the number chooser shown: no setting pushes the window past its edge, where "Esci" and the
+// frequency buttons would be reached only by scrolling sideways, nor the chooser's "OK" below it.
 TEST(Cruciverba, OgniImpostazioneEntraNelloSchermoPiccolo) {
   StatoDiProva p;
   KVZZefiranto principale(p.s);
@@ -254,16 +255,23 @@ TEST(Cruciverba, OgniImpostazioneEntraNelloSchermoPiccolo) {
   Cruciverba w(principale);
   SulloSchermoDiProva(w, QSize(1024, 768));
   w.show();
-  for (int modo : {1, 2, 3, 1}) {
-    w.Option1_Click(modo);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    const auto* sa = w.findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra"));
-    if (sa) {
-      EXPECT_EQ(sa->horizontalScrollBar()->maximum(), 0) << "modo " << modo;
+  for (int modo : {1, 2, 3, 1})
+    for (bool aperti : {false, true}) {
+      w.Option1_Click(modo);
+      if (aperti != w.Frame5->isVisible())
+        w.Toolbar2_ButtonClick(QStringLiteral("ImpostaSviluppo"));
+      if (aperti) w.commComputer_Click(9);  // "SN" shows the chooser
+      ASSERT_EQ(w.Frame1->isVisible(), aperti);
+      QApplication::processEvents();
+      QApplication::processEvents();
+      const auto* sa = w.findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra"));
+      if (sa) {
+        EXPECT_EQ(sa->horizontalScrollBar()->maximum(), 0) << "modo " << modo << " " << aperti;
+        EXPECT_EQ(sa->verticalScrollBar()->maximum(), 0) << "modo " << modo << " " << aperti;
+      }
+      EXPECT_LE(w.frameGeometry().width(), 1024) << "modo " << modo;
+      EXPECT_LE(w.frameGeometry().height(), 768) << "modo " << modo << " " << aperti;
     }
-    EXPECT_LE(w.frameGeometry().width(), 1024) << "modo " << modo;
-  }
   w.close();
 }
 

@@ -4,8 +4,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -188,6 +191,34 @@ TEST_F(Posizionamento, CrescendoRestaNelloSchermo) {
     EXPECT_NE(w.findChild<QScrollArea*>(), nullptr);
     EXPECT_TRUE(corpo->isVisible());
   }
+}
+
+// Two windows of the work area that do not fit side by side, the left one with no minimum of its
+// own (as showing it normal leaves it): it gives up width by scrolling its contents, never by
+// cutting the captions of its buttons.
+TEST_F(Posizionamento, AffiancateSenzaTagliareIPulsanti) {
+  QMdiArea area(&principale);
+  principale.setCentralWidget(&area);
+  QCoreApplication::processEvents();
+  auto* corpo = new QWidget;
+  auto* l = new QHBoxLayout(corpo);
+  auto* pulsante = new QPushButton(QStringLiteral("Pronostico statistico + casuale"), corpo);
+  l->addWidget(pulsante);
+  l->addWidget(new QPushButton(QStringLiteral("Inserisci ridotto personale"), corpo));
+  QMdiSubWindow* sinistra = area.addSubWindow(corpo);
+  sinistra->showNormal();
+  sinistra->setMinimumSize(0, 0);
+  QMdiSubWindow* destra = area.addSubWindow(new QLabel(QStringLiteral("destra")));
+  destra->resize(area.viewport()->width() - sinistra->minimumSizeHint().width() / 2, 100);
+  destra->showNormal();
+  destra->move(sinistra->width() / 2, 0);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(sinistra->geometry().intersects(destra->geometry()));
+  AffiancaNellArea(*sinistra, *destra);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(sinistra->geometry().intersects(destra->geometry()));
+  EXPECT_GE(pulsante->width(), pulsante->minimumSizeHint().width());
+  EXPECT_NE(sinistra->findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra")), nullptr);
 }
 
 TEST_F(Posizionamento, FinestraSenzaProprietarioAlCentroDellaPrincipale) {

@@ -222,25 +222,6 @@ std::vector<QPointer<QAction>> VociDaScegliere(const QWidget& finestra) {
   return voci;
 }
 
-// Pages that still scroll on a 1024 x 768 screen, each with what brings it up: they are open work,
-// kept here by name so that every other window is held to the rule.
-bool AncoraDaSistemare(const QWidget& w, const QRect& area, const QString& origine) {
-  struct Pagina {
-    const char* classe;
-    const char* dopo;  // part of the way the walk reached it; "" also the window as it opens
-  };
-  static const Pagina kPagine[] = {
-      {"zef::gui::gestRidotti2", "dopo \"Pronostico Cas. Statistico\""},
-      {"zef::gui::Cruciverba", "dopo \"Pronostico casuale\""},
-      {"zef::Sequele1", "dopo \"Statistiche sulle colonne vincenti\""}};
-  if (area.width() > 1024) return false;
-  for (const Pagina& p : kPagine)
-    if (QLatin1String(w.metaObject()->className()) == QLatin1String(p.classe) &&
-        origine.contains(QLatin1String(p.dopo)))
-      return true;
-  return false;
-}
-
 // How many buttons deep the walk presses, from a command's window into the windows they open.
 constexpr int kProfondita = 3;
 
@@ -263,13 +244,6 @@ class Giro {
 
   void Verifica(const QWidget& w, const QRect& area) {
     ++viste;
-    // A window that went on to such a page stays on it for the rest of its walk.
-    const std::string classe = w.metaObject()->className();
-    if (aperte_.count(classe)) return;
-    if (AncoraDaSistemare(w, area_, origine_)) {
-      aperte_.insert(classe);
-      return;
-    }
     for (const std::string& g : ControlliFuori(w, area, lateraliAmmessi)) {
       // A fault of a window is told once, not again after each of its buttons.
       const std::string chiave = std::string(w.metaObject()->className()) + "|" + g;
@@ -411,7 +385,6 @@ class Giro {
   QString origine_;
   QSet<QString> esplorate_;
   std::set<std::string> detti_;
-  std::set<std::string> aperte_;
 };
 
 // Commands that leave the program, start another one or do no more than a stop.

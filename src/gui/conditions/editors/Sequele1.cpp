@@ -149,8 +149,12 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
           [this] { MSFlFines2_RowColChange(); });
 
   // The panel stands beside the level lists; our grids' fonts make it wider than the design's.
-  setFixedWidth(std::max(width(), area->width() + Pannello()->sizeHint().width() + 16));
-  resize(width(), minimumHeight());
+  // On a screen narrower than that its grid gives up the width it lacks and scrolls sideways.
+  const int piena = std::max(width(), area->width() + Pannello()->sizeHint().width() + 16);
+  Pannello()->Griglia()->setMinimumWidth(0);
+  setMinimumWidth(0);
+  setMaximumWidth(piena);
+  resize(piena, minimumHeight());
   ConcludiApertura();
 }
 

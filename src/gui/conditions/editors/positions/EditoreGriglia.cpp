@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -174,10 +175,17 @@ void EditoreGriglia::Costruisci() {
   for (const QString& nome : d_.selettore)
     larghezzaSel =
         std::max(larghezzaSel, (selettore_->fontMetrics().horizontalAdvance(nome) + 16) * 15);
+  // No row lower than the style allows for the font, and the list as tall as its rows: a list
+  // a few pixels short scrolls its first row partly out of sight.
+  const int rigaSel =
+      std::max(Pixel(d_.selettoreRiga), selettore_->verticalHeader()->minimumSectionSize());
   Posiziona(selettore_, 120, basso, larghezzaSel, d_.selettoreRiga * righeSel + 60);
+  selettore_->resize(
+      selettore_->width(),
+      std::max(selettore_->height(), rigaSel * righeSel + 2 * selettore_->frameWidth()));
   selettore_->setColumnWidth(0, Pixel(larghezzaSel) - 4);
   for (int i = 0; i < righeSel; ++i) {
-    selettore_->setRowHeight(i, Pixel(d_.selettoreRiga));
+    selettore_->setRowHeight(i, rigaSel);
     Cella(selettore_, i, 0, d_.selettore.value(i), Bianco());
   }
   connect(selettore_, &QTableWidget::cellClicked, this, [this](int r, int) { Seleziona(r); });
@@ -190,7 +198,9 @@ void EditoreGriglia::Costruisci() {
   for (int i = 0; i < d_.quante; ++i) {
     auto* cb = new QCheckBox(QStringLiteral("Attivazione"), this);
     cb->setObjectName(QStringLiteral("CheckCol%1").arg(i));
-    Posiziona(cb, sinistraCheck, basso + 30 + passoCheck * i, 1400, std::max(passoCheck, 240));
+    // Each beside its row of the list.
+    Posiziona(cb, sinistraCheck, basso + 30, 1400, std::max(passoCheck, 240));
+    cb->move(cb->x(), cb->y() + rigaSel * i);
     connect(cb, &QCheckBox::toggled, this, [this, i](bool attiva) {
       if (caricamento_) return;
       Modello().Lavoro().CondizioneAttiva[static_cast<size_t>(d_.prima + i)] = attiva ? 1 : 0;
@@ -305,6 +315,9 @@ void EditoreGriglia::Costruisci() {
   }
   if (d_.sviluppoTwips.x() >= 0)
     Posiziona(sviluppo_, d_.sviluppoTwips.x(), basso + d_.sviluppoTwips.y(), 2515, 800);
+  // The progress area under the list, never over its last row.
+  if (const QRect sel = selettore_->geometry(); sviluppo_->geometry().intersects(sel))
+    sviluppo_->move(sviluppo_->x(), sel.bottom() + 3);
   if (!d_.preimpostazioni)
     for (int i = 1; i <= 5; ++i) comConRec_[static_cast<size_t>(i)]->hide();
   if (d_.selettore.isEmpty()) selettore_->hide();
