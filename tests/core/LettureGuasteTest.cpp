@@ -16,6 +16,7 @@
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/analysis/OperazioniColonne.h"
 #include "core/analysis/Spoglio.h"
 #include "core/archive/Archivio.h"
 #include "core/archive/Ricerca.h"
@@ -31,6 +32,7 @@
 #include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/cruciverba/FileSchema.h"
+#include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/RiempimentoSchema.h"
 #include "core/development/RidottiAutomatici.h"
 #include "core/printing/DecoroCedolina.h"
@@ -88,6 +90,8 @@ struct Prova {
   ArchivioSpoglio ultime;
   std::vector<SchemaPiramide> schemi;
   std::vector<std::string> righeArchivio;
+  std::optional<IndiceSistemi> indice;
+  std::int64_t dichiarate = -1;
   std::vector<RigaPersona> persone = {{"", "prima", "", "", ""}};
   AvanzamentoMuto av;
 };
@@ -234,6 +238,36 @@ std::vector<Lettore> Lettori() {
        {},
        false,
        {Righe(0, 0, 0, 0)}},
+      // A save with no columns over a saved system asks first how many it holds.
+      {"colonne del sistema salvato",
+       [](Prova& p) {
+         SistemaDiDue(p, "mio");
+         p.t.s.colonne.ColonneInMemoria = 0;
+         p.t.avvisi.mostrati.clear();
+       },
+       {"kvz/mio.sse"},
+       [](Prova& p) {
+         SalvaSistema(p.t.s, p.av);
+         return std::any_of(p.t.avvisi.mostrati.begin(), p.t.avvisi.mostrati.end(),
+                            [](const Avviso& a) { return a.codice == 103; });
+       },
+       [](Prova& p) {
+         for (const Avviso& a : p.t.avvisi.mostrati)
+           if (a.codice == 103) return std::vector<std::string>{a.righe[0].value_or("")};
+         return std::vector<std::string>{""};
+       },
+       true},
+      // The count the merge checks and its window shows.
+      {"colonne dichiarate di un sistema",
+       [](Prova& p) { SistemaDiDue(p, "mio"); },
+       {"kvz/mio.sse"},
+       [](Prova& p) {
+         const auto c = ColonneDichiarate(p.t.s, "mio");
+         if (c) p.dichiarate = *c;
+         return c.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.dichiarate)}; },
+       true},
       {"colonne filtro",
        [](Prova& p) {
          ElencoColonneFiltro e;
@@ -814,6 +848,22 @@ std::vector<Lettore> Lettori() {
                 p.t.avvisi.mostrati.empty();
        },
        [](Prova& p) { return std::vector<std::string>{Righe(p.video.ColonneVideo())}; },
+       true},
+      {"indice dei sistemi del cruciverba",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("andor"));
+         p.t.Scrivi(kFileIndiceCruciverba, RigaMarcatoreIndice(1) + "\r\n" +
+                                               RigaVoceIndice(2, 29) + "\r\nlinea\r\n");
+       },
+       {kFileIndiceCruciverba},
+       [](Prova& p) {
+         p.indice = LeggiIndiceSistemi(p.t.s);
+         return p.indice.has_value();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             p.indice ? Righe(p.indice->voci.size()) + p.indice->voci.back().testo : ""};
+       },
        true},
       {"casuali del cruciverba",
        [](Prova& p) {
