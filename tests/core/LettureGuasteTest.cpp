@@ -44,6 +44,7 @@
 #include "core/retailer/Partecipanti.h"
 #include "core/retailer/Piramide.h"
 #include "core/retailer/bank/FileBanco.h"
+#include "core/retailer/bank/PronosticoBanco.h"
 #include "core/retailer/bank/SpoglioBanco.h"
 #include "core/shell/Avvio.h"
 #include "core/shell/Midi.h"
@@ -92,6 +93,7 @@ struct Prova {
   std::vector<std::string> righeArchivio;
   std::optional<IndiceSistemi> indice;
   std::int64_t dichiarate = -1;
+  std::string calcolo = "prima";
   std::vector<RigaPersona> persone = {{"", "prima", "", "", ""}};
   AvanzamentoMuto av;
 };
@@ -103,6 +105,14 @@ void SistemaDiDue(Prova& p, const std::string& nome) {
   s.colonne.Dimensiona(40);
   test::SistemaDaSalvare(s, nome, 2);
   ASSERT_TRUE(SalvaSistema(s, p.av));
+}
+
+// Two draws in play.
+void EstrazioniInGioco(Prova& p) {
+  p.t.Scrivi(kFileArchivioInGioco,
+             "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+  p.t.s.gioco.NumeriGioco = 48;
+  p.t.s.ConcorsiInGioco = 2;
 }
 
 std::string Righe(const auto&... parti) {
@@ -724,6 +734,42 @@ std::vector<Lettore> Lettori() {
          return p.t.avvisi.mostrati.empty();
        },
        [](Prova& p) { return std::vector<std::string>{Righe(p.t.s.ConcorsiInGioco)}; },
+       true},
+      // What is computed from the draws in play and then shown, to be saved: nothing from a
+      // file the disk would not give.
+      {"picchetto dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto t = GeneraPicchetto(p.t.s, MetodoGenerazione::Usciti);
+         if (t) p.calcolo = (*t)[1] + "," + (*t)[11] + "," + (*t)[30];
+         return t.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"frequenze dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto f = ContaFrequenzeArchivio(p.t.s, p.t.s.ConcorsiInGioco);
+         if (f) p.calcolo = Righe((*f)[1], (*f)[11], (*f)[30]);
+         return f.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"scelta per frequenza dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto m = SelezionaPerFrequenza(p.t.s);
+         if (m) {
+           p.calcolo.clear();
+           for (const auto& riga : *m)
+             for (const std::uint8_t v : riga) p.calcolo += std::to_string(v);
+         }
+         return m.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
        true},
       {"nomi dei ridotti",
        [](Prova& p) { p.t.Scrivi("garv/nomir.rid", "Uno\r\nDue\r\n"); },
