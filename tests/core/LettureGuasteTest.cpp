@@ -27,7 +27,10 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
 #include "core/conditions/editors/ImportaColonneFiltro.h"
+#include "core/conditions/editors/MisureArchivio.h"
 #include "core/conditions/editors/QuadroDiProva.h"
+#include "core/conditions/editors/RitardiAmbiEstrazioni.h"
+#include "core/conditions/editors/StatisticheRitardiVari.h"
 #include "core/conditions/editors/andor/FileQuadroAndOr.h"
 #include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
@@ -768,6 +771,37 @@ std::vector<Lettore> Lettori() {
              for (const std::uint8_t v : riga) p.calcolo += std::to_string(v);
          }
          return m.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      // Figures the condition editors only show: the notice, and no figure.
+      {"ritardi vari dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto r = CalcolaStatisticheRitardiVari(p.t.s);
+         p.calcolo = Righe(r.size());
+         return !r.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"ritardi dell'ambata all'ultima estrazione",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const UltimaEstrazioneAmbata u = RitardiAmbataUltimaEstrazione(p.t.s);
+         p.calcolo = u.Numeri + u.Data;
+         return !p.calcolo.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"ritardi degli ambi all'ultima estrazione",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const UltimaEstrazioneAmbi u = RitardiAmbiUltimaEstrazione(p.t.s);
+         p.calcolo = u.Numeri + u.Data;
+         return !p.calcolo.empty();
        },
        [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
        true},
