@@ -24,6 +24,7 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
+#include "core/conditions/analysis/valuegroups/ValoriGruppi.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
 #include "core/conditions/editors/ImportaColonneFiltro.h"
@@ -775,6 +776,16 @@ std::vector<Lettore> Lettori() {
        [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
        true},
       // Figures the condition editors only show: the notice, and no figure.
+      {"gruppi di valori dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const ValoriGruppi r = ValoriGruppiArchivio(p.t.s, p.gruppi, p.av);
+         p.calcolo = Righe(r.lette, r.righe.size());
+         return r.letto;
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
       {"ritardi vari dalle estrazioni in gioco",
        EstrazioniInGioco,
        {kFileArchivioInGioco},
