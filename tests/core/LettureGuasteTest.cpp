@@ -16,10 +16,12 @@
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/analysis/ConfrontoArchivio.h"
 #include "core/analysis/OperazioniColonne.h"
 #include "core/analysis/Spoglio.h"
 #include "core/archive/Archivio.h"
 #include "core/archive/Ricerca.h"
+#include "core/archive/ScaricaArchivio.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
@@ -775,7 +777,32 @@ std::vector<Lettore> Lettori() {
        },
        [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
        true},
-      // Figures the condition editors only show: the notice, and no figure.
+      // The folder the maker's export writes into: never the default one in its place.
+      {"cartella dell'esportazione",
+       [](Prova& p) { p.t.Scrivi(kFileCartellaEsportazione, "/srv/sito\r\n"); },
+       {kFileCartellaEsportazione},
+       [](Prova& p) {
+         const auto c = CartellaEsportazione(p.t.s);
+         if (c) p.calcolo = c->generic_string();
+         return c.has_value();
+       },
+       [](Prova& p) {
+         // Without the setting, the data folder's own.
+         const std::string proprio = p.t.s.dati.Percorso("esportazione").generic_string();
+         return std::vector<std::string>{p.calcolo == proprio ? "propria" : p.calcolo};
+       },
+       true},
+      // Figures the windows only show: the notice, and no figure.
+      {"confronto con le estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         ConfrontoArchivio c(p.t.s);
+         p.calcolo = Righe(c.Pronto(), c.Concorsi());
+         return c.Pronto();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
       {"gruppi di valori dalle estrazioni in gioco",
        EstrazioniInGioco,
        {kFileArchivioInGioco},
