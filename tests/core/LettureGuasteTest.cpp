@@ -970,8 +970,8 @@ std::vector<Lettore> Lettori() {
       {"indice dei sistemi del cruciverba",
        [](Prova& p) {
          fs::create_directories(p.t.s.dati.Percorso("andor"));
-         p.t.Scrivi(kFileIndiceCruciverba, RigaMarcatoreIndice(1) + "\r\n" +
-                                               RigaVoceIndice(2, 29) + "\r\nlinea\r\n");
+         p.t.Scrivi(kFileIndiceCruciverba,
+                    RigaMarcatoreIndice(1) + "\r\n" + RigaVoceIndice(2, 29) + "\r\nlinea\r\n");
        },
        {kFileIndiceCruciverba},
        [](Prova& p) {

@@ -67,8 +67,8 @@ std::optional<IndiceSistemi> IndiceDaTesto(std::string_view testo) {
 
 std::optional<IndiceSistemi> LeggiIndiceSistemi(Stato& s, bool* nonLetto) {
   int errore = 0;
-  auto testo = LeggiFileIntero(s.dati.Percorso(kFileIndiceCruciverba), 64u << 20, s.dati.Strato(),
-                               &errore);
+  auto testo =
+      LeggiFileIntero(s.dati.Percorso(kFileIndiceCruciverba), 64u << 20, s.dati.Strato(), &errore);
   if (nonLetto) *nonLetto = !testo && ErroreDiLettura(errore);
   if (!testo) {
     if (ErroreDiLettura(errore)) MostraAvviso(s, AvvisoFileNonLetto(kFileIndiceCruciverba, errore));

@@ -84,7 +84,7 @@ bool AggiungiCasualeBanco(PronosticoBanco& p, Casuale& caso) {
 bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso) { return CambiaCasualeBanco(p, 1, caso); }
 
 std::optional<std::array<std::int64_t, 91>> ContaFrequenzeArchivio(Stato& s,
-                                                                  std::int32_t concorsi) {
+                                                                   std::int32_t concorsi) {
   std::array<std::int64_t, 91> f{};
   std::vector<std::string> righe;
   if (concorsi <= 0) return f;

@@ -36,8 +36,7 @@ bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso);
 // How often each number 1..90 was drawn in the first `concorsi` draws of the draws in play
 // ("garv/archivio2.cna"); a missing file counts nothing; nullopt, after the read notice, for one
 // the disk would not give.
-std::optional<std::array<std::int64_t, 91>> ContaFrequenzeArchivio(Stato& s,
-                                                                  std::int32_t concorsi);
+std::optional<std::array<std::int64_t, 91>> ContaFrequenzeArchivio(Stato& s, std::int32_t concorsi);
 // The statistical forecast of the forecast window on the 90-number board: the fixed numbers stay;
 // the piu most frequent, the media of medium frequency and the meno least
 // frequent numbers become the numbers in play. The medium band passes over the

@@ -71,8 +71,8 @@ ValoriGruppi ValoriGruppiArchivio(Stato& s, const GruppiDisattivi& g, Avanzament
   r.etichette = EtichetteGruppi(g);
   const int64_t inGioco = std::max<int64_t>(0, s.ConcorsiInGioco);
   std::vector<std::string> righe;
-  r.letto = LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(inGioco),
-                           Riscrittura::No);
+  r.letto =
+      LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(inGioco), Riscrittura::No);
   // The newest draws in play are the last lines.
   const size_t primo = righe.size() > static_cast<size_t>(kEstrazioniGruppiMassime)
                            ? righe.size() - static_cast<size_t>(kEstrazioniGruppiMassime)

@@ -189,8 +189,9 @@ std::optional<std::array<std::string, 91>> GeneraPicchetto(Stato& s, MetodoGener
   std::vector<std::string> righe;
   bool nonLetto = false;
   // Figures of draws the disk would not give are none: the table stays as it was.
-  if (C > 0 && !LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(C),
-                               Riscrittura::No, &nonLetto) &&
+  if (C > 0 &&
+      !LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(C), Riscrittura::No,
+                      &nonLetto) &&
       nonLetto)
     return std::nullopt;
   int64_t k = 0;
