@@ -16,21 +16,29 @@
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/analysis/ConfrontoArchivio.h"
+#include "core/analysis/OperazioniColonne.h"
 #include "core/analysis/Spoglio.h"
 #include "core/archive/Archivio.h"
 #include "core/archive/Ricerca.h"
+#include "core/archive/ScaricaArchivio.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
+#include "core/conditions/analysis/valuegroups/ValoriGruppi.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
 #include "core/conditions/editors/ImportaColonneFiltro.h"
+#include "core/conditions/editors/MisureArchivio.h"
 #include "core/conditions/editors/QuadroDiProva.h"
+#include "core/conditions/editors/RitardiAmbiEstrazioni.h"
+#include "core/conditions/editors/StatisticheRitardiVari.h"
 #include "core/conditions/editors/andor/FileQuadroAndOr.h"
 #include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/cruciverba/FileSchema.h"
+#include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/RiempimentoSchema.h"
 #include "core/development/RidottiAutomatici.h"
 #include "core/printing/DecoroCedolina.h"
@@ -42,6 +50,7 @@
 #include "core/retailer/Partecipanti.h"
 #include "core/retailer/Piramide.h"
 #include "core/retailer/bank/FileBanco.h"
+#include "core/retailer/bank/PronosticoBanco.h"
 #include "core/retailer/bank/SpoglioBanco.h"
 #include "core/shell/Avvio.h"
 #include "core/shell/Midi.h"
@@ -88,6 +97,9 @@ struct Prova {
   ArchivioSpoglio ultime;
   std::vector<SchemaPiramide> schemi;
   std::vector<std::string> righeArchivio;
+  std::optional<IndiceSistemi> indice;
+  std::int64_t dichiarate = -1;
+  std::string calcolo = "prima";
   std::vector<RigaPersona> persone = {{"", "prima", "", "", ""}};
   AvanzamentoMuto av;
 };
@@ -99,6 +111,14 @@ void SistemaDiDue(Prova& p, const std::string& nome) {
   s.colonne.Dimensiona(40);
   test::SistemaDaSalvare(s, nome, 2);
   ASSERT_TRUE(SalvaSistema(s, p.av));
+}
+
+// Two draws in play.
+void EstrazioniInGioco(Prova& p) {
+  p.t.Scrivi(kFileArchivioInGioco,
+             "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+  p.t.s.gioco.NumeriGioco = 48;
+  p.t.s.ConcorsiInGioco = 2;
 }
 
 std::string Righe(const auto&... parti) {
@@ -234,6 +254,36 @@ std::vector<Lettore> Lettori() {
        {},
        false,
        {Righe(0, 0, 0, 0)}},
+      // A save with no columns over a saved system asks first how many it holds.
+      {"colonne del sistema salvato",
+       [](Prova& p) {
+         SistemaDiDue(p, "mio");
+         p.t.s.colonne.ColonneInMemoria = 0;
+         p.t.avvisi.mostrati.clear();
+       },
+       {"kvz/mio.sse"},
+       [](Prova& p) {
+         SalvaSistema(p.t.s, p.av);
+         return std::any_of(p.t.avvisi.mostrati.begin(), p.t.avvisi.mostrati.end(),
+                            [](const Avviso& a) { return a.codice == 103; });
+       },
+       [](Prova& p) {
+         for (const Avviso& a : p.t.avvisi.mostrati)
+           if (a.codice == 103) return std::vector<std::string>{a.righe[0].value_or("")};
+         return std::vector<std::string>{""};
+       },
+       true},
+      // The count the merge checks and its window shows.
+      {"colonne dichiarate di un sistema",
+       [](Prova& p) { SistemaDiDue(p, "mio"); },
+       {"kvz/mio.sse"},
+       [](Prova& p) {
+         const auto c = ColonneDichiarate(p.t.s, "mio");
+         if (c) p.dichiarate = *c;
+         return c.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.dichiarate)}; },
+       true},
       {"colonne filtro",
        [](Prova& p) {
          ElencoColonneFiltro e;
@@ -691,6 +741,108 @@ std::vector<Lettore> Lettori() {
        },
        [](Prova& p) { return std::vector<std::string>{Righe(p.t.s.ConcorsiInGioco)}; },
        true},
+      // What is computed from the draws in play and then shown, to be saved: nothing from a
+      // file the disk would not give.
+      {"picchetto dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto t = GeneraPicchetto(p.t.s, MetodoGenerazione::Usciti);
+         if (t) p.calcolo = (*t)[1] + "," + (*t)[11] + "," + (*t)[30];
+         return t.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"frequenze dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto f = ContaFrequenzeArchivio(p.t.s, p.t.s.ConcorsiInGioco);
+         if (f) p.calcolo = Righe((*f)[1], (*f)[11], (*f)[30]);
+         return f.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"scelta per frequenza dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto m = SelezionaPerFrequenza(p.t.s);
+         if (m) {
+           p.calcolo.clear();
+           for (const auto& riga : *m)
+             for (const std::uint8_t v : riga) p.calcolo += std::to_string(v);
+         }
+         return m.has_value();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      // The folder the maker's export writes into: never the default one in its place.
+      {"cartella dell'esportazione",
+       [](Prova& p) { p.t.Scrivi(kFileCartellaEsportazione, "/srv/sito\r\n"); },
+       {kFileCartellaEsportazione},
+       [](Prova& p) {
+         const auto c = CartellaEsportazione(p.t.s);
+         if (c) p.calcolo = c->generic_string();
+         return c.has_value();
+       },
+       [](Prova& p) {
+         // Without the setting, the data folder's own.
+         const std::string proprio = p.t.s.dati.Percorso("esportazione").generic_string();
+         return std::vector<std::string>{p.calcolo == proprio ? "propria" : p.calcolo};
+       },
+       true},
+      // Figures the windows only show: the notice, and no figure.
+      {"confronto con le estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         ConfrontoArchivio c(p.t.s);
+         p.calcolo = Righe(c.Pronto(), c.Concorsi());
+         return c.Pronto();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"gruppi di valori dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const ValoriGruppi r = ValoriGruppiArchivio(p.t.s, p.gruppi, p.av);
+         p.calcolo = Righe(r.lette, r.righe.size());
+         return r.letto;
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"ritardi vari dalle estrazioni in gioco",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const auto r = CalcolaStatisticheRitardiVari(p.t.s);
+         p.calcolo = Righe(r.size());
+         return !r.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"ritardi dell'ambata all'ultima estrazione",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const UltimaEstrazioneAmbata u = RitardiAmbataUltimaEstrazione(p.t.s);
+         p.calcolo = u.Numeri + u.Data;
+         return !p.calcolo.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
+      {"ritardi degli ambi all'ultima estrazione",
+       EstrazioniInGioco,
+       {kFileArchivioInGioco},
+       [](Prova& p) {
+         const UltimaEstrazioneAmbi u = RitardiAmbiUltimaEstrazione(p.t.s);
+         p.calcolo = u.Numeri + u.Data;
+         return !p.calcolo.empty();
+       },
+       [](Prova& p) { return std::vector<std::string>{p.calcolo}; },
+       true},
       {"nomi dei ridotti",
        [](Prova& p) { p.t.Scrivi("garv/nomir.rid", "Uno\r\nDue\r\n"); },
        {"garv/nomir.rid"},
@@ -814,6 +966,22 @@ std::vector<Lettore> Lettori() {
                 p.t.avvisi.mostrati.empty();
        },
        [](Prova& p) { return std::vector<std::string>{Righe(p.video.ColonneVideo())}; },
+       true},
+      {"indice dei sistemi del cruciverba",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("andor"));
+         p.t.Scrivi(kFileIndiceCruciverba,
+                    RigaMarcatoreIndice(1) + "\r\n" + RigaVoceIndice(2, 29) + "\r\nlinea\r\n");
+       },
+       {kFileIndiceCruciverba},
+       [](Prova& p) {
+         p.indice = LeggiIndiceSistemi(p.t.s);
+         return p.indice.has_value();
+       },
+       [](Prova& p) {
+         return std::vector<std::string>{
+             p.indice ? Righe(p.indice->voci.size()) + p.indice->voci.back().testo : ""};
+       },
        true},
       {"casuali del cruciverba",
        [](Prova& p) {

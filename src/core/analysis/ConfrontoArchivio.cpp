@@ -22,10 +22,11 @@ double QuattroDecimali(double v) { return static_cast<double>(InteroPari(v * 100
 
 }  // namespace
 
-ConfrontoArchivio::ConfrontoArchivio(const Stato& s) : s_(s) {
+ConfrontoArchivio::ConfrontoArchivio(Stato& s) : s_(s) {
   n_ = std::max<std::int64_t>(0, s.ConcorsiInGioco);
   if (n_ == 0) return;
-  pronto_ = LeggiRigheFile(s, kFileArchivioInGioco, righe_, static_cast<std::size_t>(n_));
+  pronto_ = LeggiRigheDati(s, kFileArchivioInGioco, righe_, static_cast<std::size_t>(n_),
+                           Riscrittura::No);
 }
 
 bool ConfrontoArchivio::Prossima() {

@@ -22,8 +22,9 @@ struct StatisticaPunti {
 
 class ConfrontoArchivio {
  public:
-  // Reads the draws in play; Pronto() is false when there are none or the file cannot be read.
-  explicit ConfrontoArchivio(const Stato& s);
+  // Reads the draws in play; Pronto() is false when there are none or the file cannot be read,
+  // after the read notice of one the disk would not give.
+  explicit ConfrontoArchivio(Stato& s);
   bool Pronto() const { return pronto_; }
   // Scores the next draw. False at the end, or on an error (Errore(): the archive is shorter than
   // the draws in play, or the overflow file is missing or damaged): the run ends there.

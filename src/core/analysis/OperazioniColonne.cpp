@@ -347,10 +347,14 @@ LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool compl
   return Lettura::Letto;
 }
 
-std::int64_t ColonneDichiarate(const Stato& s, const std::string& nome) {
+std::optional<std::int64_t> ColonneDichiarate(Stato& s, const std::string& nome) {
   VoceSistema v;
-  return LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v, s.dati.Strato()) ? v.colonne
-                                                                                        : 0;
+  int numero = 0;
+  if (LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v, s.dati.Strato(), &numero))
+    return v.colonne;
+  if (!ErroreDiLettura(numero)) return 0;
+  MostraAvviso(s, AvvisoFileNonLetto("kvz/" + nome + ".sse", numero));
+  return std::nullopt;
 }
 
 namespace {

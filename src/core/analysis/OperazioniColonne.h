@@ -111,8 +111,9 @@ enum class LetturaSistema { Letto, Vuoto, Guasto, Illeggibile };
 // would not give, its read notice shown.
 LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool completo,
                                    std::vector<Colonna6>& colonne, Avanzamento& av);
-// The column count of a system's header, 0 when it cannot be read.
-std::int64_t ColonneDichiarate(const Stato& s, const std::string& nome);
+// The column count of a system's header, 0 when it is missing or too large; nullopt, after the
+// read notice, when the disk would not give it.
+std::optional<std::int64_t> ColonneDichiarate(Stato& s, const std::string& nome);
 // The three lines of a new system's settings made from two systems: the header with the count,
 // the forecasts joined (fixed over played over out), the description. Nullopt when a settings
 // file cannot be read.

@@ -205,9 +205,11 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
     }
   }
   std::vector<Colonna6> primo, secondo;
-  const std::int64_t colonnePrimo = ColonneDichiarate(s, r.primo);
-  if (colonnePrimo > kMassimoPrimoUnione) {
-    Avvisa(s, "Colonne N° = " + TestoNumeroSenzaCoda(colonnePrimo), "Il primo sistema non deve",
+  const std::optional<std::int64_t> colonnePrimo = ColonneDichiarate(s, r.primo);
+  // A file the disk would not give has had its own notice.
+  if (!colonnePrimo) return out;
+  if (*colonnePrimo > kMassimoPrimoUnione) {
+    Avvisa(s, "Colonne N° = " + TestoNumeroSenzaCoda(*colonnePrimo), "Il primo sistema non deve",
            "superare le 20.000 colonne.");
     return out;
   }

@@ -94,10 +94,12 @@ bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::str
 }
 
 bool LeggiRigheDati(Stato& s, const std::string& rel, std::vector<std::string>& righe,
-                    std::size_t massimo, Riscrittura r) {
+                    std::size_t massimo, Riscrittura r, bool* nonLetto) {
   righe.clear();
   LettoreTesto t;
-  if (!ApriFileDati(s, t, rel, kMassimoFileArchivio, r)) return false;
+  const bool letto = ApriFileDati(s, t, rel, kMassimoFileArchivio, r);
+  if (nonLetto) *nonLetto = !letto && t.Illeggibile();
+  if (!letto) return false;
   Righe(t, righe, massimo);
   return true;
 }

@@ -36,9 +36,11 @@ std::string RigaArchivio(const Estrazione& e);
 // The lines of a draws file (LF, CR LF or CR), at most `massimo`. False when it cannot be read or
 // is larger than kMassimoFileArchivio. LeggiRigheDati, for a read whose lines are written back or
 // shown, gives the read notice of a file the disk would not give, and with Riscrittura::Si
-// SalvabileOAvviso then keeps saves off it until a read of it succeeds.
+// SalvabileOAvviso then keeps saves off it until a read of it succeeds; `nonLetto`, when given,
+// says whether that notice was shown (a missing or too large file is none).
 bool LeggiRigheDati(Stato& s, const std::string& rel, std::vector<std::string>& righe,
-                    std::size_t massimo = 1'000'000, Riscrittura r = Riscrittura::Si);
+                    std::size_t massimo = 1'000'000, Riscrittura r = Riscrittura::Si,
+                    bool* nonLetto = nullptr);
 bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
                     std::size_t massimo = 1'000'000);
 // Writes the lines with CR LF through a temporary file and a rename.

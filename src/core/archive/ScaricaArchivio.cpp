@@ -1,6 +1,8 @@
 #include "core/archive/ScaricaArchivio.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "core/archive/Archivio.h"
 #include "core/base/FileTesto.h"
@@ -126,17 +128,22 @@ std::int64_t NumeroVersioneProgramma() {
                     std::to_string(ZEF_VERSIONE_REVISION));
 }
 
-std::filesystem::path CartellaEsportazione(const Stato& s) {
+std::optional<std::filesystem::path> CartellaEsportazione(Stato& s) {
   std::vector<std::string> righe;
-  if (LeggiRigheFile(s, kFileCartellaEsportazione, righe, 1) && !righe.empty() &&
-      !Pulisci(righe[0]).empty())
+  bool nonLetto = false;
+  if (LeggiRigheDati(s, kFileCartellaEsportazione, righe, 1, Riscrittura::No, &nonLetto) &&
+      !righe.empty() && !Pulisci(righe[0]).empty())
     return std::filesystem::path(Pulisci(righe[0]));
+  // A setting the disk would not give is no setting: the export is not sent elsewhere.
+  if (nonLetto) return std::nullopt;
   return s.dati.Percorso("esportazione");
 }
 
 bool EsportazioneSito(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe,
                       const std::string& data) {
-  const std::filesystem::path cartella = CartellaEsportazione(s);
+  const std::optional<std::filesystem::path> scelta = CartellaEsportazione(s);
+  if (!scelta) return false;
+  const std::filesystem::path& cartella = *scelta;
   std::error_code ec;
   std::filesystem::create_directories(cartella, ec);
   // The notice of the previous export; none before the first one.

@@ -5,6 +5,7 @@
 // first 621 local lines followed by the published ones.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe);
 // The program's version as the published text gives it: 1.0.25 reads 1025.
 std::int64_t NumeroVersioneProgramma();
 
-std::filesystem::path CartellaEsportazione(const Stato& s);
+// The export folder its setting names, else the data folder's "esportazione"; nullopt, after the
+// read notice, when the disk would not give the setting.
+std::optional<std::filesystem::path> CartellaEsportazione(Stato& s);
 // The maker's export: the editor's rows saved into the archive (RiscriviArchivio), then
 // "archivio.txt" (the archive after its local history) and "versione.txt" (version, line count,
 // the notice kept from the previous "versione.txt", date) written safely into the export folder.

@@ -1,6 +1,8 @@
 #include "core/cruciverba/IndiceSistemi.h"
 
+#include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -63,9 +65,15 @@ std::optional<IndiceSistemi> IndiceDaTesto(std::string_view testo) {
   return r;
 }
 
-std::optional<IndiceSistemi> LeggiIndiceSistemi(const Stato& s) {
-  auto testo = LeggiFileIntero(s.dati.Percorso(kFileIndiceCruciverba), 64u << 20, s.dati.Strato());
-  if (!testo) return std::nullopt;
+std::optional<IndiceSistemi> LeggiIndiceSistemi(Stato& s, bool* nonLetto) {
+  int errore = 0;
+  auto testo =
+      LeggiFileIntero(s.dati.Percorso(kFileIndiceCruciverba), 64u << 20, s.dati.Strato(), &errore);
+  if (nonLetto) *nonLetto = !testo && ErroreDiLettura(errore);
+  if (!testo) {
+    if (ErroreDiLettura(errore)) MostraAvviso(s, AvvisoFileNonLetto(kFileIndiceCruciverba, errore));
+    return std::nullopt;
+  }
   return IndiceDaTesto(*testo);
 }
 

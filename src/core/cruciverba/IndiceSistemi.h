@@ -39,6 +39,8 @@ struct IndiceSistemi {
 // out of 0..26, column counts that do not grow, an entry before any marker). A text cut after a
 // complete line (a stopped run) reads as far as it goes.
 std::optional<IndiceSistemi> IndiceDaTesto(std::string_view testo);
-std::optional<IndiceSistemi> LeggiIndiceSistemi(const Stato& s);
+// The index on disk; nullopt when missing or damaged, and when the disk would not give it: then
+// after the read notice, with `nonLetto` true, as a read fault is no damaged index.
+std::optional<IndiceSistemi> LeggiIndiceSistemi(Stato& s, bool* nonLetto = nullptr);
 
 }  // namespace zef

@@ -112,9 +112,10 @@ MarcheScelta GruppiFrequenza(const std::array<std::int64_t, 91>& conteggi, std::
   return m;
 }
 
-std::optional<MarcheScelta> SelezionaPerFrequenza(const Stato& s) {
+std::optional<MarcheScelta> SelezionaPerFrequenza(Stato& s) {
   std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return std::nullopt;
+  if (!LeggiRigheDati(s, kFileArchivioInGioco, righe, 1'000'000, Riscrittura::No))
+    return std::nullopt;
   std::array<std::int64_t, 91> conteggi{};
   std::int64_t contate = 0;
   for (const std::string& riga : righe) {

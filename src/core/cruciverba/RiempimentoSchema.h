@@ -29,8 +29,8 @@ bool CursoriAccettabili(const StatoCruciverba& c, int numeriGioco);
 // The marks of the three groups picked from the counts of the numbers in the first
 // ConcorsiInGioco draws of the archive subset: the medium group, then the most frequent and the
 // least frequent, never a number the chooser fixes (marked 2 instead). nullopt when the archive
-// subset cannot be read.
-std::optional<MarcheScelta> SelezionaPerFrequenza(const Stato& s);
+// subset cannot be read, after the read notice of one the disk would not give.
+std::optional<MarcheScelta> SelezionaPerFrequenza(Stato& s);
 // The same from given counts (numbers 1..numeriGioco), for the tests.
 MarcheScelta GruppiFrequenza(const std::array<std::int64_t, 91>& conteggi, std::int64_t concorsi,
                              const StatoCruciverba& c, int numeriGioco);

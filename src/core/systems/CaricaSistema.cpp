@@ -43,13 +43,16 @@ ContenutoSistema ContenutoAzzerato(const Stato& s) {
 }
 
 // The columns that opening the saved system of that name gives back: 0 when it has none, no
-// columns file, or cannot be read.
-std::int64_t ColonneSalvate(const Stato& s, const std::string& nome) {
+// columns file, or values that are not a system's; nullopt, after the read notice, when the disk
+// would not give its settings file: the save must not take that for a system without columns.
+std::optional<std::int64_t> ColonneSalvate(Stato& s, const std::string& nome) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(s.dati.Percorso("kvz/" + nome + ".cna"), ec)) return 0;
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato()))
+  if (!ApriFileDati(s, t, "kvz/" + nome + ".sse", kMassimoFileSistema, Riscrittura::No)) {
+    if (t.Illeggibile()) return std::nullopt;
     return 0;
+  }
   ContenutoSistema c = ContenutoAzzerato(s);
   if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, true, nullptr,
                          nullptr))
@@ -340,11 +343,13 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
   // A save whose header states no columns over a file that holds some: the system would reopen
   // without them (a forecast alone counts as its integral system), so the user decides first.
   if (!salvaColonne || s.colonne.ColonneInMemoria == 0) {
-    if (const std::int64_t salvate = ColonneSalvate(s, nome); salvate > 0) {
+    const std::optional<std::int64_t> salvate = ColonneSalvate(s, nome);
+    if (!salvate) return false;
+    if (*salvate > 0) {
       Avviso a;
       a.codice = 103;
       a.titolo = "Salva sistema:";
-      a.righe[0] = "Il sistema salvato ha " + std::to_string(salvate) + " colonne:";
+      a.righe[0] = "Il sistema salvato ha " + std::to_string(*salvate) + " colonne:";
       a.righe[1] = salvaColonne ? "ora non ci sono colonne in memoria,"
                                 : "''Salva le Colonne insieme al sistema'' e spento,";
       a.righe[2] = "salvato cosi si riaprira senza le sue colonne.";

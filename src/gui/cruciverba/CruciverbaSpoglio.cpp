@@ -346,15 +346,17 @@ void CruciverbaSpoglio::MostraRighe() {
 }
 
 void CruciverbaSpoglio::EseguiSpoglio() {
-  // A missing or damaged index gives no line rows; the columns are counted all the same, and a
-  // damaged one says so.
-  const std::optional<IndiceSistemi> letto = LeggiIndiceSistemi(stato_);
+  // A missing, unreadable or damaged index gives no line rows; the columns are counted all the
+  // same, and the label says which it was.
+  bool nonLetto = false;
+  const std::optional<IndiceSistemi> letto = LeggiIndiceSistemi(stato_, &nonLetto);
   indice_ = letto.value_or(IndiceSistemi{});
   AzzeraRisultatiSpoglio();
   std::error_code ec;
   if (!letto && std::filesystem::exists(stato_.dati.Percorso(kFileIndiceCruciverba), ec)) {
     Label2[0]->setText(
-        QStringLiteral("Indice dei sistemi danneggiato: nessun risultato per linea."));
+        nonLetto ? QStringLiteral("Indice dei sistemi non letto: nessun risultato per linea.")
+                 : QStringLiteral("Indice dei sistemi danneggiato: nessun risultato per linea."));
     Label2[0]->adjustSize();
   }
   MSFSpoglio->setEnabled(false);

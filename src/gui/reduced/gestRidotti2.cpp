@@ -460,12 +460,13 @@ void gestRidotti2::commComputer_Click(int indice) {
 }
 
 void gestRidotti2::CommPron_Click() {
+  const auto frequenze = ContaFrequenzeArchivio(s_, s_.ConcorsiInGioco);
+  if (!frequenze) return;
   PronosticoBanco p{};
   for (int n = 1; n <= 90; ++n) p[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
   // This board is 90 numbers wide: its medium band sits around the middle of them.
-  PronosticoFrequenzeBanco(p, ContaFrequenzeArchivio(s_, s_.ConcorsiInGioco), s_.ConcorsiInGioco,
-                           casuali_->Slider1[1]->value(), casuali_->Slider1[2]->value(),
-                           casuali_->Slider1[3]->value(), 46);
+  PronosticoFrequenzeBanco(p, *frequenze, s_.ConcorsiInGioco, casuali_->Slider1[1]->value(),
+                           casuali_->Slider1[2]->value(), casuali_->Slider1[3]->value(), 46);
   for (int n = 1; n <= 90; ++n)
     numeri_[static_cast<size_t>(n)] = static_cast<std::uint8_t>(p[static_cast<size_t>(n)]);
   MostraNumeriFinestra();

@@ -88,7 +88,7 @@ TEST(PronosticoBanco, FrequencyForecast) {
   t.Scrivi("garv/archivio2.cna",
            "01-02-03-04-05-060701-01-2020\r\n01-02-zz\r\n01-12-13-14-15-161701-01-2020\r\n"
            "12-13-14-15-16-900701-01-2020\r\n");
-  const auto c = ContaFrequenzeArchivio(t.s, 3);
+  const auto c = ContaFrequenzeArchivio(t.s, 3).value();
   EXPECT_EQ(c[1], 2);
   EXPECT_EQ(c[2], 1);
   EXPECT_EQ(c[12], 1);

@@ -82,11 +82,12 @@ MisuraEstrazione MisuraArchivio(const Stato& s, int n) {
   return {};
 }
 
-UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(const Stato& s) {
+UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(Stato& s) {
   UltimaEstrazioneAmbata u;
   std::vector<std::string> linee;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, linee,
-                      static_cast<std::size_t>(std::max<int64_t>(0, s.ConcorsiInGioco))))
+  if (!LeggiRigheDati(s, kFileArchivioInGioco, linee,
+                      static_cast<std::size_t>(std::max<int64_t>(0, s.ConcorsiInGioco)),
+                      Riscrittura::No))
     return u;
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   RitardiAmbata r(s);

@@ -27,6 +27,6 @@ struct UltimaEstrazioneAmbata {
   std::array<int64_t, 7> Ritardi{};
   bool Tagliate = false;  // older draws were left out
 };
-UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(const Stato& s);
+UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(Stato& s);
 
 }  // namespace zef

@@ -66,11 +66,12 @@ MisuraEstrazione MisuraRitardoAmbo(const Stato& s, int p) {
   };
 }
 
-UltimaEstrazioneAmbi RitardiAmbiUltimaEstrazione(const Stato& s) {
+UltimaEstrazioneAmbi RitardiAmbiUltimaEstrazione(Stato& s) {
   UltimaEstrazioneAmbi u;
   std::vector<std::string> linee;
   const int64_t C = std::max<int64_t>(0, s.ConcorsiInGioco);
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, linee, static_cast<std::size_t>(C))) return u;
+  if (!LeggiRigheDati(s, kFileArchivioInGioco, linee, static_cast<std::size_t>(C), Riscrittura::No))
+    return u;
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   SeguiAmbi segui(s);
   for (const std::string& l : linee) {

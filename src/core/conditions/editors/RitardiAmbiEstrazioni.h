@@ -24,6 +24,6 @@ struct UltimaEstrazioneAmbi {
   std::array<int64_t, 16> Ritardi{};
   bool Tagliate = false;  // older draws were left out
 };
-UltimaEstrazioneAmbi RitardiAmbiUltimaEstrazione(const Stato& s);
+UltimaEstrazioneAmbi RitardiAmbiUltimaEstrazione(Stato& s);
 
 }  // namespace zef

@@ -20,12 +20,13 @@ double QuattroDecimali(double x) { return ArrotondaPari(x * 10000.0) / 10000.0; 
 
 }  // namespace
 
-std::vector<RigaRitardiVari> CalcolaStatisticheRitardiVari(const Stato& s) {
+std::vector<RigaRitardiVari> CalcolaStatisticheRitardiVari(Stato& s) {
   std::vector<RigaRitardiVari> righe;
   const int64_t C = std::max<int64_t>(0, s.ConcorsiInGioco);
   const int64_t D = std::min(C, kMassimoEstrazioni);
   std::vector<std::string> linee;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, linee, static_cast<std::size_t>(C))) return righe;
+  if (!LeggiRigheDati(s, kFileArchivioInGioco, linee, static_cast<std::size_t>(C), Riscrittura::No))
+    return righe;
   const std::size_t salta = static_cast<std::size_t>(C - D);
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   std::array<int64_t, 91> conta{}, assenza{}, migliore{}, ultima{};

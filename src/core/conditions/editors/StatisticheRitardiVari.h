@@ -19,9 +19,10 @@ struct RigaRitardiVari {
   Valuta Frequenza = 0, Ciclo = 0, Percentuale = 0;  // two decimals
 };
 
-// One row per draw read, oldest first; empty when the archive in play cannot be read. Lines
-// that are not draws of numbers 1..NumeriGioco are passed over.
-std::vector<RigaRitardiVari> CalcolaStatisticheRitardiVari(const Stato& s);
+// One row per draw read, oldest first; empty when the archive in play cannot be read (after the
+// read notice of one the disk would not give). Lines that are not draws of numbers
+// 1..NumeriGioco are passed over.
+std::vector<RigaRitardiVari> CalcolaStatisticheRitardiVari(Stato& s);
 // The shortest text of a two-decimal amount with the decimal comma ("18,66", "4,5", "24").
 std::string TestoDecimaleBreve(Valuta v);
 

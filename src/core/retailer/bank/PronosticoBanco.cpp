@@ -1,6 +1,7 @@
 #include "core/retailer/bank/PronosticoBanco.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,16 @@ bool AggiungiCasualeBanco(PronosticoBanco& p, Casuale& caso) {
 
 bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso) { return CambiaCasualeBanco(p, 1, caso); }
 
-std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t concorsi) {
+std::optional<std::array<std::int64_t, 91>> ContaFrequenzeArchivio(Stato& s,
+                                                                   std::int32_t concorsi) {
   std::array<std::int64_t, 91> f{};
   std::vector<std::string> righe;
-  if (concorsi <= 0 ||
-      !LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(concorsi)))
-    return f;
+  if (concorsi <= 0) return f;
+  bool nonLetto = false;
+  if (!LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(concorsi),
+                      Riscrittura::No, &nonLetto))
+    // Counts of a file the disk would not give are no counts: its notice has been shown.
+    return nonLetto ? std::nullopt : std::optional(f);
   std::vector<Estrazione> estrazioni;
   for (const std::string& r : righe)
     if (auto e = LeggiRigaArchivio(r, 90)) estrazioni.push_back(std::move(*e));

@@ -3,6 +3,7 @@
 // archive-frequency forecasts, and the marks of the drawn numbers of its spoglio.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/retailer/bank/FileBanco.h"
@@ -33,8 +34,9 @@ bool AggiungiCasualeBanco(PronosticoBanco& p, Casuale& caso);
 bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso);
 
 // How often each number 1..90 was drawn in the first `concorsi` draws of the draws in play
-// ("garv/archivio2.cna"); a missing file counts nothing.
-std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t concorsi);
+// ("garv/archivio2.cna"); a missing file counts nothing; nullopt, after the read notice, for one
+// the disk would not give.
+std::optional<std::array<std::int64_t, 91>> ContaFrequenzeArchivio(Stato& s, std::int32_t concorsi);
 // The statistical forecast of the forecast window on the 90-number board: the fixed numbers stay;
 // the piu most frequent, the media of medium frequency and the meno least
 // frequent numbers become the numbers in play. The medium band passes over the

@@ -692,7 +692,8 @@ void StampaSingola::commComputer_Click(int indice) {
 
 void StampaSingola::CommPron_Click() {
   const auto f = ContaFrequenzeArchivio(s_, s_.ConcorsiInGioco);
-  PronosticoFrequenzeBanco(pronostico_, f, s_.ConcorsiInGioco, Slider1[1]->value(),
+  if (!f) return;
+  PronosticoFrequenzeBanco(pronostico_, *f, s_.ConcorsiInGioco, Slider1[1]->value(),
                            Slider1[2]->value(), Slider1[3]->value());
   MostraPronostico();
   MSFlexGrid3->setCurrentCell(0, 0);

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/analysis/OperazioniColonne.h"
 #include "core/analysis/UnioneSistemi.h"
@@ -159,9 +161,11 @@ void UnisciColonne::ScegliSistema(int indice) {
 
 void UnisciColonne::MostraSistema(int indice) {
   const std::string& nome = nomi_[static_cast<std::size_t>(indice)];
-  Labnome[static_cast<std::size_t>(indice)]->setText(
-      QString::fromStdString((indice == 0 ? "1° Sistema = " : "2° Sistema = ") + nome + ".cna\n" +
-                             "   colonne = " + TestoNumeroSenzaCoda(ColonneDichiarate(s_, nome))));
+  // A header the disk would not give has had its read notice: no count is shown for it.
+  const std::optional<std::int64_t> colonne = ColonneDichiarate(s_, nome);
+  Labnome[static_cast<std::size_t>(indice)]->setText(QString::fromStdString(
+      (indice == 0 ? "1° Sistema = " : "2° Sistema = ") + nome + ".cna\n" +
+      "   colonne = " + (colonne ? TestoNumeroSenzaCoda(*colonne) : std::string("non lette"))));
 }
 
 void UnisciColonne::SalvaColNome() {

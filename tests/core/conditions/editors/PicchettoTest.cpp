@@ -129,38 +129,38 @@ TEST(Picchetto, GenerazioneDallArchivio) {
   {
     test::StatoDiProva p;
     ScriviArchivio(p, 100, {10, 30, 60, 90});
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Usciti)[5], "4");
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza)[5], "25");
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo)[5], "10");
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Ciclo)[5], "0,4");
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Usciti)[1], "100");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Usciti).value()[5], "4");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza).value()[5], "25");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo).value()[5], "10");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Ciclo).value()[5], "0,4");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Usciti).value()[1], "100");
     // Never drawn: delay C, longest gap 0.
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo)[33], "100");
-    EXPECT_EQ(GeneraPicchetto(p.s, M::RitardoMassimo)[33], "0");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo).value()[33], "100");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::RitardoMassimo).value()[33], "0");
   }
   {
     test::StatoDiProva p;
     ScriviArchivio(p, 20, {3, 10});
-    EXPECT_EQ(GeneraPicchetto(p.s, M::RitardoMassimo)[5], "6");
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo)[5], "10");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::RitardoMassimo).value()[5], "6");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo).value()[5], "10");
   }
   {
     test::StatoDiProva p;
     ScriviArchivio(p, 2000, {1, 2, 3});
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza)[5], "666,66");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza).value()[5], "666,66");
     ScriviArchivio(p, 3, {1, 2});
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza)[5], "1,5");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza).value()[5], "1,5");
   }
   {
     // No draws in play: "0" everywhere; a damaged line counts as a draw without numbers.
     test::StatoDiProva p;
     ScriviArchivio(p, 0, {});
     for (int n = 1; n <= 48; ++n)
-      EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza)[static_cast<size_t>(n)], "0");
+      EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza).value()[static_cast<size_t>(n)], "0");
     p.Scrivi(kFileArchivioInGioco, "99-xx-03-04-05-06-07-01-01-2020\r\n");
     p.s.ConcorsiInGioco = 1;
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Usciti)[3], "1");
-    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo)[1], "1");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Usciti).value()[3], "1");
+    EXPECT_EQ(GeneraPicchetto(p.s, M::Ritardo).value()[1], "1");
   }
 }
 

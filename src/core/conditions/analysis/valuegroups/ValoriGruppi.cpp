@@ -65,13 +65,14 @@ std::array<int32_t, kGruppiValori + 1> MisureGruppi(const ColonnaInEsame& c,
   return v;
 }
 
-ValoriGruppi ValoriGruppiArchivio(const Stato& s, const GruppiDisattivi& g, Avanzamento& av,
+ValoriGruppi ValoriGruppiArchivio(Stato& s, const GruppiDisattivi& g, Avanzamento& av,
                                   const int32_t* fermo) {
   ValoriGruppi r;
   r.etichette = EtichetteGruppi(g);
   const int64_t inGioco = std::max<int64_t>(0, s.ConcorsiInGioco);
   std::vector<std::string> righe;
-  r.letto = LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<size_t>(inGioco));
+  r.letto =
+      LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(inGioco), Riscrittura::No);
   // The newest draws in play are the last lines.
   const size_t primo = righe.size() > static_cast<size_t>(kEstrazioniGruppiMassime)
                            ? righe.size() - static_cast<size_t>(kEstrazioniGruppiMassime)

@@ -51,9 +51,10 @@ struct ValoriGruppi {
   std::vector<CombinazioneGruppi> righe;  // most draws first; ties in order of first draw
 };
 
-// One computation over "garv/archivio2.cna". Damaged lines are passed over. The run yields
-// through av now and then and ends early, incomplete, once *fermo is non-zero.
-ValoriGruppi ValoriGruppiArchivio(const Stato& s, const GruppiDisattivi& g, Avanzamento& av,
+// One computation over "garv/archivio2.cna". Damaged lines are passed over; a file the disk would
+// not give shows its read notice. The run yields through av now and then and ends early,
+// incomplete, once *fermo is non-zero.
+ValoriGruppi ValoriGruppiArchivio(Stato& s, const GruppiDisattivi& g, Avanzamento& av,
                                   const int32_t* fermo = nullptr);
 
 // Allows each value of the combination in its group's condition and switches the condition on:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/archive/Archivio.h"
 #include "core/base/FileTesto.h"
@@ -181,12 +182,18 @@ void CompattaPicchetti(TabellaPicchetti& valori, int numeriGioco) {
     }
 }
 
-std::array<std::string, 91> GeneraPicchetto(const Stato& s, MetodoGenerazione metodo) {
+std::optional<std::array<std::string, 91>> GeneraPicchetto(Stato& s, MetodoGenerazione metodo) {
   const int N = std::clamp<int>(s.gioco.NumeriGioco, 1, 90);
   const int64_t C = std::max<int64_t>(0, s.ConcorsiInGioco);
   std::array<int64_t, 91> usciti{}, ritardo{}, intervallo{}, massimo{};
   std::vector<std::string> righe;
-  if (C > 0) LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<size_t>(C));
+  bool nonLetto = false;
+  // Figures of draws the disk would not give are none: the table stays as it was.
+  if (C > 0 &&
+      !LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(C), Riscrittura::No,
+                      &nonLetto) &&
+      nonLetto)
+    return std::nullopt;
   int64_t k = 0;
   for (const std::string& riga : righe) {
     if (++k > C) break;

@@ -4,6 +4,7 @@
 // generation of a table from the archive in play.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,8 @@ void CompattaPicchetti(TabellaPicchetti& valori, int numeriGioco);
 enum class MetodoGenerazione { Usciti = 0, Frequenza, Ritardo, RitardoMassimo, Ciclo };
 // The cell texts of the numbers 1..NumeriGioco (index = number) with the statistic of each over
 // the first ConcorsiInGioco draws of the archive in play. Lines that are not draws are passed
-// over as draws without numbers.
-std::array<std::string, 91> GeneraPicchetto(const Stato& s, MetodoGenerazione metodo);
+// over as draws without numbers. nullopt, after the read notice, when the disk would not give the
+// archive in play.
+std::optional<std::array<std::string, 91>> GeneraPicchetto(Stato& s, MetodoGenerazione metodo);
 
 }  // namespace zef

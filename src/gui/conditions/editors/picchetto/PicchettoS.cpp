@@ -168,9 +168,10 @@ void PicchettoS::GeneraPicchetto() {
                                                    [](QRadioButton* b) { return b->isChecked(); }) -
                                       OptGenerazione.begin());
   const auto testi = zef::GeneraPicchetto(s_, static_cast<MetodoGenerazione>(metodo % 5));
+  if (!testi) return;
   for (int n = 1; n <= std::min(48, s_.gioco.NumeriGioco); ++n)
     Picchetto90->item(RigaDi(n), ColonnaDi(n))
-        ->setText(QString::fromStdString(testi[static_cast<size_t>(n)]));
+        ->setText(QString::fromStdString((*testi)[static_cast<size_t>(n)]));
 }
 
 void PicchettoS::Cancella_Click(int indice) {
