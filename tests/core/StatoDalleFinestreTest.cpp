@@ -113,7 +113,6 @@ const std::vector<std::string> kRiferimentiInSospeso = {
     "src/gui/conditions/editors/digits/CondizUguVerticale.cpp",
     "src/gui/conditions/editors/filter/ColonneFiltroUguali.cpp",
     "src/gui/conditions/editors/picchetto/PicchettoS.cpp",
-    "src/gui/conditions/editors/picchetto/PicchettoSomma.cpp",
     "src/gui/conditions/performance/RendimentoCondizione.cpp",
     "src/gui/cruciverba/CruciverbaSpoglio.cpp",
     "src/gui/printing/calibration/PannelloCreazone.cpp",
