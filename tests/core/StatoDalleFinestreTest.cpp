@@ -110,7 +110,6 @@ const std::vector<std::string> kRiferimentiInSospeso = {
     "src/gui/conditions/editors/CondizSequenze.cpp",
     "src/gui/conditions/editors/Sequele1.cpp",
     "src/gui/conditions/editors/digits/CondizUguVerticale.cpp",
-    "src/gui/conditions/editors/filter/ColonneFiltroUguali.cpp",
     "src/gui/conditions/editors/picchetto/PicchettoS.cpp",
     "src/gui/conditions/performance/RendimentoCondizione.cpp",
     "src/gui/cruciverba/CruciverbaSpoglio.cpp",
