@@ -107,7 +107,6 @@ const std::vector<std::string> kFileInSospeso = {};
 // core in turn.
 const std::vector<std::string> kRiferimentiInSospeso = {
     "src/gui/analysis/StatAnalisi2.cpp",
-    "src/gui/conditions/editors/CondizSequenze.cpp",
     "src/gui/conditions/editors/digits/CondizUguVerticale.cpp",
     "src/gui/conditions/editors/picchetto/PicchettoS.cpp",
     "src/gui/conditions/performance/RendimentoCondizione.cpp",
