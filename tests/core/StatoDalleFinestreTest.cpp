@@ -107,13 +107,9 @@ const std::vector<std::string> kFileInSospeso = {};
 // core in turn.
 const std::vector<std::string> kRiferimentiInSospeso = {
     "src/gui/analysis/StatAnalisi2.cpp",
-    "src/gui/conditions/editors/digits/CondizUguVerticale.cpp",
     "src/gui/conditions/performance/RendimentoCondizione.cpp",
     "src/gui/cruciverba/CruciverbaSpoglio.cpp",
     "src/gui/printing/calibration/PannelloCreazone.cpp",
-    "src/gui/printing/slips/ImpostaStampa.cpp",
-    "src/gui/printing/tabulation/StampaTab.cpp",
-    "src/gui/retailer/bank/StampaSingola.cpp",
     "src/gui/retailer/bank/StampaSingolaSpoglio.cpp",
     "src/gui/systems/ColonneSulVideo.cpp",
     "src/gui/systems/operations/UnisciColonne.cpp",
@@ -152,6 +148,7 @@ TEST(StatoDalleFinestre, IlControlloRiconosceLeScritture) {
     EXPECT_EQ(w.Campo(k.riga), k.campo) << k.riga;
   for (const Caso& k : std::initializer_list<Caso>{
            {"  auto& c = s_.cruciverba;", "cruciverba"},
+           {"  auto& corsa = s.stampa.corsa;", "stampa.corsa"},
            {"  ImpostazioneCondizioni& imp = stato().condizioni;", "condizioni"},
            {"    auto& v = s.condizioni.QuadriOrDaIndovinare[Z(k)];",
             "condizioni.QuadriOrDaIndovinare[Z(k)]"},
@@ -193,7 +190,8 @@ TEST(StatoDalleFinestre, NessunaFinestraScriveLoStato) {
     std::string riga;
     int proprie = 0;
     for (int n = 1; std::getline(righe, riga); ++n) {
-      if (const std::string legato = w.Riferimento(riga); !legato.empty()) {
+      if (const std::string legato = w.Riferimento(riga);
+          !legato.empty() && !Ammesso(legato + ".")) {
         ++legami;
         if (!riferimentiInSospeso)
           riferimenti.push_back(nome + ":" + std::to_string(n) + ": " + legato);
