@@ -108,7 +108,6 @@ const std::vector<std::string> kFileInSospeso = {};
 const std::vector<std::string> kRiferimentiInSospeso = {
     "src/gui/analysis/StatAnalisi2.cpp",
     "src/gui/conditions/performance/RendimentoCondizione.cpp",
-    "src/gui/cruciverba/CruciverbaSpoglio.cpp",
     "src/gui/printing/calibration/PannelloCreazone.cpp",
     "src/gui/retailer/bank/StampaSingolaSpoglio.cpp",
     "src/gui/systems/ColonneSulVideo.cpp",
