@@ -64,34 +64,36 @@ class Scrittura {
   // The field a line writes, as written from the state's member on ("colonne.ColonneInMemoria");
   // empty when it writes none. A comment is not code.
   std::string Campo(std::string riga) const {
-    if (const auto c = riga.find("//"); c != std::string::npos) riga.erase(c);
-    // The expressions are slow: a line that names no member is passed over first.
-    if (std::none_of(membri_.begin(), membri_.end(),
-                     [&](const std::string& m) { return riga.find(m) != std::string::npos; }))
-      return {};
+    if (!NominaUnMembro(riga)) return {};
     std::smatch m;
     for (const std::regex* r : {&dopo_, &prima_, &copia_})
-      if (std::regex_search(riga, m, *r)) {
-        const std::string testo = std::regex_replace(m[1].str(), std::regex(R"(\s+)"), "");
-        return std::regex_replace(testo, std::regex(R"(^[^.>]*(?:\.|->))"), "");
-      }
+      if (std::regex_search(riga, m, *r)) return DalMembro(m[1].str());
     return {};
   }
 
   // The field a line binds a non-const reference or pointer to ("auto& c = s_.cruciverba;"),
   // through which a window could write the state unseen; empty when it binds none.
   std::string Riferimento(std::string riga) const {
-    if (const auto c = riga.find("//"); c != std::string::npos) riga.erase(c);
-    if (std::none_of(membri_.begin(), membri_.end(),
-                     [&](const std::string& m) { return riga.find(m) != std::string::npos; }))
-      return {};
+    if (!NominaUnMembro(riga)) return {};
     std::smatch m;
     if (!std::regex_search(riga, m, riferimento_) || m[1].str().rfind("const", 0) == 0) return {};
-    const std::string testo = std::regex_replace(m[2].str(), std::regex(R"(\s+)"), "");
-    return std::regex_replace(testo, std::regex(R"(^[^.>]*(?:\.|->))"), "");
+    return DalMembro(m[2].str());
   }
 
  private:
+  // Drops the comment; false when what is left names no member. The expressions are slow: such a
+  // line is passed over first.
+  bool NominaUnMembro(std::string& riga) const {
+    if (const auto c = riga.find("//"); c != std::string::npos) riga.erase(c);
+    return std::any_of(membri_.begin(), membri_.end(),
+                       [&](const std::string& m) { return riga.find(m) != std::string::npos; });
+  }
+  // The matched expression from the state's member on, without spaces.
+  static std::string DalMembro(const std::string& espressione) {
+    const std::string testo = std::regex_replace(espressione, std::regex(R"(\s+)"), "");
+    return std::regex_replace(testo, std::regex(R"(^[^.>]*(?:\.|->))"), "");
+  }
+
   std::vector<std::string> membri_;
   std::regex dopo_, prima_, copia_, riferimento_;
 };
