@@ -56,28 +56,46 @@ class Scrittura {
     prima_ = std::regex(R"((?:\+\+|--)\s*)" + campo);
     copia_ = std::regex(
         R"(\b(?:memcpy|memset|memmove|std::copy|std::fill|std::swap|swap)\s*\(\s*)" + campo);
+    riferimento_ =
+        std::regex(R"((?:^|[\s(;{])((?:const\s+)?[A-Za-z_][\w:<>, ]*?)\s*[&*]\s*\w+\s*=\s*&?\s*)" +
+                   campo + R"(\s*[;,)])");
   }
 
   // The field a line writes, as written from the state's member on ("colonne.ColonneInMemoria");
   // empty when it writes none. A comment is not code.
   std::string Campo(std::string riga) const {
-    if (const auto c = riga.find("//"); c != std::string::npos) riga.erase(c);
-    // The expressions are slow: a line that names no member is passed over first.
-    if (std::none_of(membri_.begin(), membri_.end(),
-                     [&](const std::string& m) { return riga.find(m) != std::string::npos; }))
-      return {};
+    if (!NominaUnMembro(riga)) return {};
     std::smatch m;
     for (const std::regex* r : {&dopo_, &prima_, &copia_})
-      if (std::regex_search(riga, m, *r)) {
-        const std::string testo = std::regex_replace(m[1].str(), std::regex(R"(\s+)"), "");
-        return std::regex_replace(testo, std::regex(R"(^[^.>]*(?:\.|->))"), "");
-      }
+      if (std::regex_search(riga, m, *r)) return DalMembro(m[1].str());
     return {};
   }
 
+  // The field a line binds a non-const reference or pointer to ("auto& c = s_.cruciverba;"),
+  // through which a window could write the state unseen; empty when it binds none.
+  std::string Riferimento(std::string riga) const {
+    if (!NominaUnMembro(riga)) return {};
+    std::smatch m;
+    if (!std::regex_search(riga, m, riferimento_) || m[1].str().rfind("const", 0) == 0) return {};
+    return DalMembro(m[2].str());
+  }
+
  private:
+  // Drops the comment; false when what is left names no member. The expressions are slow: such a
+  // line is passed over first.
+  bool NominaUnMembro(std::string& riga) const {
+    if (const auto c = riga.find("//"); c != std::string::npos) riga.erase(c);
+    return std::any_of(membri_.begin(), membri_.end(),
+                       [&](const std::string& m) { return riga.find(m) != std::string::npos; });
+  }
+  // The matched expression from the state's member on, without spaces.
+  static std::string DalMembro(const std::string& espressione) {
+    const std::string testo = std::regex_replace(espressione, std::regex(R"(\s+)"), "");
+    return std::regex_replace(testo, std::regex(R"(^[^.>]*(?:\.|->))"), "");
+  }
+
   std::vector<std::string> membri_;
-  std::regex dopo_, prima_, copia_;
+  std::regex dopo_, prima_, copia_, riferimento_;
 };
 
 // Run state: the print run under way, shared by the printing windows that start, stop and
@@ -87,6 +105,17 @@ const std::vector<std::string> kStatoDiCorsa = {"stampa.corsa."};
 // Window files whose writes wait to move to the core with work of their own: none left.
 const std::vector<std::string> kFileInSospeso = {};
 
+// Window files that still bind a non-const reference to the state, each to move its writes to the
+// core in turn.
+const std::vector<std::string> kRiferimentiInSospeso = {
+    "src/gui/analysis/StatAnalisi2.cpp",
+    "src/gui/conditions/performance/RendimentoCondizione.cpp",
+    "src/gui/printing/calibration/PannelloCreazone.cpp",
+    "src/gui/retailer/bank/StampaSingolaSpoglio.cpp",
+    "src/gui/systems/ColonneSulVideo.cpp",
+    "src/gui/systems/operations/UnisciColonne.cpp",
+};
+
 bool Ammesso(const std::string& campo) {
   for (const std::string& p : kStatoDiCorsa)
     if (campo.rfind(p, 0) == 0) return true;
@@ -94,7 +123,8 @@ bool Ammesso(const std::string& campo) {
 }
 
 TEST(StatoDalleFinestre, IlControlloRiconosceLeScritture) {
-  const Scrittura w({"colonne", "condizioni", "spoglio", "calcolo", "stampa", "PosizioniFinestre"});
+  const Scrittura w(
+      {"colonne", "condizioni", "spoglio", "calcolo", "stampa", "cruciverba", "PosizioniFinestre"});
   struct Caso {
     const char* riga;
     const char* campo;
@@ -117,6 +147,23 @@ TEST(StatoDalleFinestre, IlControlloRiconosceLeScritture) {
            {"  s.altro.Campo = 1;", ""},
        })
     EXPECT_EQ(w.Campo(k.riga), k.campo) << k.riga;
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"  auto& c = s_.cruciverba;", "cruciverba"},
+           {"  auto& corsa = s.stampa.corsa;", "stampa.corsa"},
+           {"  ImpostazioneCondizioni& imp = stato().condizioni;", "condizioni"},
+           {"    auto& v = s.condizioni.QuadriOrDaIndovinare[Z(k)];",
+            "condizioni.QuadriOrDaIndovinare[Z(k)]"},
+           {"  int* p = &st_.calcolo.ContatoreAvanzamento;", "calcolo.ContatoreAvanzamento"},
+           {"  std::array<int, 8>* e = &stato_.spoglio.NumeriEstratti;", "spoglio.NumeriEstratti"},
+           {"  const auto& c = s_.cruciverba;", ""},
+           {"  const ImpostazioneCondizioni& imp = stato().condizioni;", ""},
+           {"  const int* p = &s.calcolo.ContatoreAvanzamento;", ""},
+           {"  auto c = s_.cruciverba;", ""},
+           {"  // auto& c = s_.cruciverba;", ""},
+           {"  auto& l = Modello().Lavoro();", ""},
+           {"  const int n = a & s.calcolo.ContatoreAvanzamento;", ""},
+       })
+    EXPECT_EQ(w.Riferimento(k.riga), k.campo) << k.riga;
   EXPECT_TRUE(Ammesso("stampa.corsa.StampaAnnullata"));
   EXPECT_FALSE(Ammesso("stampa.StampanteSchedine"));
 }
@@ -128,7 +175,7 @@ TEST(StatoDalleFinestre, NessunaFinestraScriveLoStato) {
   const Scrittura w(membri);
   const std::filesystem::path gui = std::filesystem::path(kRadice) / "src/gui";
   ASSERT_TRUE(std::filesystem::is_directory(gui));
-  std::vector<std::string> scritture;
+  std::vector<std::string> scritture, riferimenti;
   for (const auto& voce : std::filesystem::recursive_directory_iterator(gui)) {
     const std::string est = voce.path().extension().string();
     if (!voce.is_regular_file() || (est != ".cpp" && est != ".h")) continue;
@@ -136,10 +183,20 @@ TEST(StatoDalleFinestre, NessunaFinestraScriveLoStato) {
         voce.path().lexically_relative(std::filesystem::path(kRadice)).generic_string();
     const bool inSospeso =
         std::find(kFileInSospeso.begin(), kFileInSospeso.end(), nome) != kFileInSospeso.end();
+    const bool riferimentiInSospeso =
+        std::find(kRiferimentiInSospeso.begin(), kRiferimentiInSospeso.end(), nome) !=
+        kRiferimentiInSospeso.end();
+    int legami = 0;
     std::istringstream righe(Leggi(voce.path()));
     std::string riga;
     int proprie = 0;
     for (int n = 1; std::getline(righe, riga); ++n) {
+      if (const std::string legato = w.Riferimento(riga);
+          !legato.empty() && !Ammesso(legato + ".")) {
+        ++legami;
+        if (!riferimentiInSospeso)
+          riferimenti.push_back(nome + ":" + std::to_string(n) + ": " + legato);
+      }
       const std::string campo = w.Campo(riga);
       if (campo.empty() || Ammesso(campo)) continue;
       ++proprie;
@@ -149,12 +206,21 @@ TEST(StatoDalleFinestre, NessunaFinestraScriveLoStato) {
     if (inSospeso) {
       EXPECT_GT(proprie, 0) << nome << " writes no field now: take it off the list";
     }
+    if (riferimentiInSospeso) {
+      EXPECT_GT(legami, 0) << nome << " binds no reference to the state now: take it off the list";
+    }
   }
   std::string elenco;
   for (const std::string& s : scritture) elenco += s + "\n";
   EXPECT_TRUE(scritture.empty()) << "a window writes the state; call the core function that "
                                     "changes it and raises its notice:\n"
                                  << elenco;
+  std::string legati;
+  for (const std::string& s : riferimenti) legati += s + "\n";
+  EXPECT_TRUE(riferimenti.empty())
+      << "a window binds a reference to the state it could write through; make it const and "
+         "change the state through the core:\n"
+      << legati;
 }
 
 }  // namespace

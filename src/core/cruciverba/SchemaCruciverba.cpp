@@ -430,6 +430,52 @@ void NormalizzaDimensioni(StatoCruciverba& c) {
       std::clamp<int>(c.ColonneCruciverba, kLatoMinimoCruciverba, kLatoMassimoCruciverba));
 }
 
+void PreparaSchema(StatoCruciverba& c) {
+  c.ConteggioSistemiCruciverba = {};
+  NormalizzaDimensioni(c);
+  if (c.ModoImpostazioneCruciverba < 1 || c.ModoImpostazioneCruciverba > 3)
+    c.ModoImpostazioneCruciverba = 1;
+}
+
+void AdattaCelleAllaDimensione(StatoCruciverba& c) {
+  for (int r = 0; r < kLatoTabellaCruciverba; ++r)
+    for (int k = 0; k < kLatoTabellaCruciverba; ++k)
+      if (r >= c.RigheCruciverba || k >= c.ColonneCruciverba)
+        c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = 0;
+  if (c.RigheCruciverba < kLatoMassimoCruciverba) c.CruciverbaModificato = 1;
+}
+
+void ScegliDiagonaliSchema(StatoCruciverba& c, bool principale, bool secondaria) {
+  const std::uint8_t dp = principale ? 1 : 0, ds = secondaria ? 1 : 0;
+  if (dp != c.DiagonalePrincipale || ds != c.DiagonaleSecondaria) c.CruciverbaModificato = 1;
+  c.DiagonalePrincipale = dp;
+  c.DiagonaleSecondaria = ds;
+}
+
+void ScegliModoSchema(StatoCruciverba& c, int modo) {
+  c.CruciverbaModificato = 1;
+  c.ModoImpostazioneCruciverba = modo;
+}
+
+void ScegliGaranziaTipo(StatoCruciverba& c, int tipo, int codice) {
+  if (tipo < 1 || tipo > 5) return;
+  c.CodiciGaranziaCruciverba[static_cast<std::size_t>(tipo)] = std::max(0, codice);
+}
+
+bool ScegliGaranziaGruppo(StatoCruciverba& c, int gruppo, int codice) {
+  if (c.ModoImpostazioneCruciverba != 3 || gruppo < 1 || gruppo > kGruppiCruciverba || codice < 0 ||
+      codice >= kTipiGaranzia)
+    return false;
+  c.CruciverbaModificato = 1;
+  c.GaranzieSistemiCruciverba[static_cast<std::size_t>(gruppo)] = static_cast<std::uint8_t>(codice);
+  return true;
+}
+
+void SopprimiAvvisoSchema(StatoCruciverba& c, int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= c.AvvisiSoppressi.size()) return;
+  c.AvvisiSoppressi[static_cast<std::size_t>(i)] = 1;
+}
+
 void AzzeraSchema(StatoCruciverba& c) {
   c.CelleCruciverba = {};
   c.DiagonalePrincipale = 0;

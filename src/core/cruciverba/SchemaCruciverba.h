@@ -132,6 +132,22 @@ CaratteriSchema AdattaCaratteri(const StatoCruciverba& c);
 void CambiaDimensioneSchema(StatoCruciverba& c, int indice);
 // Raises sizes below 6 (first use).
 void NormalizzaDimensioni(StatoCruciverba& c);
+// The window opens on the scheme: its line systems are counted afresh, a size below 6 is raised
+// and an input mode out of 1..3 becomes 1.
+void PreparaSchema(StatoCruciverba& c);
+// Cells outside the grid's size hold 0; a grid with fewer than 25 rows counts as changed.
+void AdattaCelleAllaDimensione(StatoCruciverba& c);
+// The two diagonal options; the scheme counts as changed when either differs.
+void ScegliDiagonaliSchema(StatoCruciverba& c, bool principale, bool secondaria);
+// The input mode (1 "Globale", 2 "Normale", 3 "Avanzata"); the scheme counts as changed.
+void ScegliModoSchema(StatoCruciverba& c, int modo);
+// The kind of systems for orientation 1..4 or for all (5); a negative code is 0.
+void ScegliGaranziaTipo(StatoCruciverba& c, int tipo, int codice);
+// The kind of one group 1..80 of the systems table, only in mode 3; false (nothing changed) when
+// refused.
+bool ScegliGaranziaGruppo(StatoCruciverba& c, int gruppo, int codice);
+// The user silenced notice i (0 or 1) for the rest of the run.
+void SopprimiAvvisoSchema(StatoCruciverba& c, int i);
 // An empty scheme of the same size: cells 0, no diagonals, every kind integral.
 void AzzeraSchema(StatoCruciverba& c);
 // The development request flag, element 6 of CodiciGaranziaCruciverba: set by a command that needs

@@ -296,6 +296,13 @@ void StampanteTabulatoPredefinita(Stato& s, const std::string& prima) {
 
 void ScegliModoPresenze(Stato& s, std::int32_t modo) { s.stampa.ModoPresenze = modo; }
 
+void ScegliIntervalloConfronto(Stato& s, std::int32_t prima, std::int32_t ultima) {
+  s.stampa.PrimaColonnaConfronto = prima;
+  s.stampa.UltimaColonnaConfronto = ultima;
+}
+
+void ScegliLimiteConfronto(Stato& s, std::int32_t limite) { s.stampa.LimiteConfronto = limite; }
+
 void ScegliQuoteSistema(Stato& s, std::int32_t quote) { s.stampa.QuoteSistema = quote; }
 
 }  // namespace zef

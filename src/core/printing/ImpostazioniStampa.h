@@ -36,6 +36,10 @@ void StampanteTabulatoPredefinita(Stato& s, const std::string& prima);
 void ScegliQuoteSistema(Stato& s, std::int32_t quote);
 // How the position grids mark a number: 1 present, 0 absent (kept in "garv/couscit2.txt").
 void ScegliModoPresenze(Stato& s, std::int32_t modo);
+// The draws the vertical comparison runs over ("Da:".."A:"), and the last draw it may reach; all
+// kept in "garv/couscit2.txt".
+void ScegliIntervalloConfronto(Stato& s, std::int32_t prima, std::int32_t ultima);
+void ScegliLimiteConfronto(Stato& s, std::int32_t limite);
 
 // The printer of the platform, as the confirmation needs it: the current printer's name and the
 // choice of a printer by name.

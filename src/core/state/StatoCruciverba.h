@@ -43,7 +43,7 @@ struct StatoCruciverba {
       CelleCruciverba{};
   std::uint8_t DiagonalePrincipale = 0;  // the two main diagonals of a square grid are lines
   std::uint8_t DiagonaleSecondaria = 0;  // every other diagonal is a line
-  // 1 "Globale", 2 "Normale", 3 "Avanzata"; 0 only while a computer fill suspends the recounts.
+  // 1 "Globale", 2 "Normale", 3 "Avanzata"; 0, which a file may hold, counts no columns.
   std::int32_t ModoImpostazioneCruciverba = 1;
   // 0 the number of line systems, 1..4 the kind per orientation, 5 the kind for all,
   // 6 the development request flag.

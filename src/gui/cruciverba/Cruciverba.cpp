@@ -488,18 +488,15 @@ void Cruciverba::CreaControlli() {
 }
 
 void Cruciverba::Form_Load() {
-  StatoCruciverba& c = s_.cruciverba;
-  c.ConteggioSistemiCruciverba = {};
+  PreparaSchema(s_.cruciverba);
+  const StatoCruciverba& c = s_.cruciverba;
   prima_ = RicordaPrimaDelCruciverba(s_);
   aggiornamento_ = true;
   CheckElimina->setChecked(c.EliminazioneUguali == 1);
   RipristinaPosizione(*this, s_, kPosizione);
   ImpostaGriglie();
-  NormalizzaDimensioni(c);
   Label[0]->setText(QString::number(c.ColonneCruciverba));
   Label[1]->setText(QString::number(c.RigheCruciverba));
-  if (c.ModoImpostazioneCruciverba < 1 || c.ModoImpostazioneCruciverba > 3)
-    c.ModoImpostazioneCruciverba = 1;
   statoFinestra_ = 5;
   Check1[0]->setChecked(c.DiagonalePrincipale == 1);
   Check1[1]->setChecked(c.DiagonaleSecondaria == 1);
@@ -532,7 +529,7 @@ void Cruciverba::Form_Load() {
   for (int k = 1; k <= 3; ++k) Slider1[I(k)]->setValue(c.CursoriFrequenza[I(k)]);
   ColoraCasuali();
   Option1_Click(c.ModoImpostazioneCruciverba);
-  c.CruciverbaModificato = 1;
+  SegnaSchemaModificato(s_.cruciverba);
   MsCruc->setCurrentCell(0, 0);
   AggiornaDopoModifica();
 }
@@ -626,7 +623,7 @@ void Cruciverba::MostraGriglia() {
 }
 
 void Cruciverba::DimensionaGriglia() {
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   const bool prima = aggiornamento_;
   aggiornamento_ = true;
   MsCruc->setRowCount(c.RigheCruciverba);
@@ -642,24 +639,21 @@ void Cruciverba::DimensionaGriglia() {
   }
   for (int k = 0; k < c.ColonneCruciverba; ++k)
     MsCruc->setColumnWidth(k, Pixel(6350 / c.ColonneCruciverba));
-  for (int r = 0; r < kLatoTabellaCruciverba; ++r)
-    for (int k = 0; k < kLatoTabellaCruciverba; ++k)
-      if (r >= c.RigheCruciverba || k >= c.ColonneCruciverba) c.CelleCruciverba[I(r)][I(k)] = 0;
-  if (c.RigheCruciverba < kLatoMassimoCruciverba) c.CruciverbaModificato = 1;
+  AdattaCelleAllaDimensione(s_.cruciverba);
   aggiornamento_ = prima;
   MostraGriglia();
 }
 
 void Cruciverba::CommSposta_Click(int indice) {
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   if (c.DiagonalePrincipale == 1 || c.DiagonaleSecondaria == 1) {
     if (!ConfermaAzzeramento("Attenzione:.. Avendo inserito le diagonali.",
                              "Verrà azzerato tutto il cruciverba.")) {
-      c.CruciverbaModificato = 1;
+      SegnaSchemaModificato(s_.cruciverba);
       return;
     }
   }
-  CambiaDimensioneSchema(c, indice);
+  CambiaDimensioneSchema(s_.cruciverba, indice);
   Label[0]->setText(QString::number(c.ColonneCruciverba));
   Label[1]->setText(QString::number(c.RigheCruciverba));
   AdattaCaratteri();
@@ -670,7 +664,7 @@ void Cruciverba::CommSposta_Click(int indice) {
 // The clearing question of the diagonals; true when the numbers were cleared (or there were
 // none). A refusal changes nothing.
 bool Cruciverba::ConfermaAzzeramento(const char* riga2, const char* riga3) {
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   if (aggiornamento_ || !SchemaHaNumeri(c)) return true;
   if (c.AvvisiSoppressi[1] != 1) {
     Avviso a;
@@ -678,17 +672,16 @@ bool Cruciverba::ConfermaAzzeramento(const char* riga2, const char* riga3) {
     a.titolo = "Diagonali:";
     a.righe = {std::string(), std::string(riga2), std::string(riga3), std::string("Confermare.")};
     const int r = MostraAvviso(s_, a);
-    if (r > 10) c.AvvisiSoppressi[1] = 1;
+    if (r > 10) SopprimiAvvisoSchema(s_.cruciverba, 1);
     if (r != 1 && r != 11) return false;
   }
-  SvuotaNumeriSchema(c);
+  SvuotaNumeriSchema(s_.cruciverba);
   MostraGriglia();
   return true;
 }
 
 void Cruciverba::Check1_Click(int indice) {
   if (statoFinestra_ == 5) return;
-  StatoCruciverba& c = s_.cruciverba;
   if (!ConfermaAzzeramento("Attenzione:.. Aggiungendo o togliendo questa",
                            "funzione verrà azzerato tutto il cruciverba.")) {
     statoFinestra_ = 5;
@@ -697,10 +690,7 @@ void Cruciverba::Check1_Click(int indice) {
   }
   CombImp[3]->setEnabled(Check1[0]->isChecked());
   CombImp[4]->setEnabled(Check1[1]->isChecked());
-  const std::uint8_t dp = Check1[0]->isChecked() ? 1 : 0, ds = Check1[1]->isChecked() ? 1 : 0;
-  if (dp != c.DiagonalePrincipale || ds != c.DiagonaleSecondaria) c.CruciverbaModificato = 1;
-  c.DiagonalePrincipale = dp;
-  c.DiagonaleSecondaria = ds;
+  ScegliDiagonaliSchema(s_.cruciverba, Check1[0]->isChecked(), Check1[1]->isChecked());
   AggiornaDopoModifica();
 }
 
@@ -736,12 +726,12 @@ void Cruciverba::MostraSviluppate() {
 }
 
 void Cruciverba::AggiornaNumeriCella() {
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   AggiornaComandiSchema();
   if (c.ModoImpostazioneCruciverba == 0) return;
   const int r = std::max(0, MsCruc->currentRow()), k = std::max(0, MsCruc->currentColumn());
   const auto marche = NumeriLineeCella(c, r, k);
-  ContaPresenzeNumeri(c, s_.gioco.NumeriGioco);
+  ContaPresenzeNumeri(s_.cruciverba, s_.gioco.NumeriGioco);
   for (int n = 1; n <= s_.gioco.NumeriGioco && n <= MSFlQuantita->rowCount(); ++n)
     if (QTableWidgetItem* it = MSFlQuantita->item(n - 1, 1))
       it->setText(QString::number(c.PresenzeNumeriSchema[I(n)]));
@@ -770,7 +760,7 @@ QAction* Cruciverba::Pulsante(const QString& chiave) const {
 }
 
 void Cruciverba::AggiornaDopoModifica() {
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   MsCruc->setUpdatesEnabled(false);
   for (int r = 0; r < c.RigheCruciverba; ++r)
     for (int k = 0; k < c.ColonneCruciverba; ++k) DisegnaCella(r, k);
@@ -781,7 +771,7 @@ void Cruciverba::AggiornaDopoModifica() {
   }
   MsCruc->setUpdatesEnabled(true);
   AggiornaNumeriCella();
-  ContaSistemiCruciverba(c);
+  ContaSistemiCruciverba(s_.cruciverba);
   AggiornaTabellaSistemi();
   MostraTotaliSistemi();
   MostraColonne();
@@ -790,9 +780,9 @@ void Cruciverba::AggiornaDopoModifica() {
 void Cruciverba::InserisciNumero(int n, bool fisso) {
   const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
   if (r < 0 || k < 0 || n < 1 || n > 48) return;
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   if (!CellaBlocco(c.CelleCruciverba[I(r)][I(k)])) {
-    if (!InserisciNumeroCella(c, r, k, n, fisso, s_.gioco.NumeriGioco)) return;
+    if (!InserisciNumeroCella(s_.cruciverba, r, k, n, fisso, s_.gioco.NumeriGioco)) return;
     Sfondo(MSFQua, (n - 1) / 10, (n - 1) % 10, fisso ? kGiallo : kRossoChiaro);
   }
   PassaAllaSeguente();
@@ -844,7 +834,7 @@ void Cruciverba::ScriviCella(const QString& testo, bool riprendiFuoco) {
 }
 
 void Cruciverba::MsCruc_KeyPress(int carattere) {
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
   if (r < 0 || k < 0) return;
   if (carattere == 8 || carattere == 46 || carattere == 'C' || carattere == 'c') {
@@ -852,7 +842,7 @@ void Cruciverba::MsCruc_KeyPress(int carattere) {
         !ConfermaAzzeramento("Avvertenza:.. Avendo inserito già un pronostico.",
                              "Verrà azzerato tutto il cruciverba."))
       return;
-    SvuotaCella(c, r, k);
+    SvuotaCella(s_.cruciverba, r, k);
     AggiornaDopoModifica();
   } else if (carattere == 'N' || carattere == 'n') {
     BloccaCorrente();
@@ -879,9 +869,7 @@ void Cruciverba::MSFlQuantita_Click(int numero) {
 }
 
 void Cruciverba::Option1_Click(int indice) {
-  StatoCruciverba& c = s_.cruciverba;
-  c.CruciverbaModificato = 1;
-  c.ModoImpostazioneCruciverba = indice;
+  ScegliModoSchema(s_.cruciverba, indice);
   if (Option1[I(indice)] && !Option1[I(indice)]->isChecked()) Option1[I(indice)]->setChecked(true);
   Frame4->setVisible(indice == 1);
   Fram4Imp->setVisible(indice == 2);
@@ -891,10 +879,9 @@ void Cruciverba::Option1_Click(int indice) {
 }
 
 void Cruciverba::CombImp_Click(int indice) {
-  StatoCruciverba& c = s_.cruciverba;
-  if (c.ModoImpostazioneCruciverba == 0) return;
+  if (s_.cruciverba.ModoImpostazioneCruciverba == 0) return;
   if (indice >= 1 && indice <= 5)
-    c.CodiciGaranziaCruciverba[I(indice)] = std::max(0, CombImp[I(indice)]->currentIndex());
+    ScegliGaranziaTipo(s_.cruciverba, indice, CombImp[I(indice)]->currentIndex());
   AggiornaTabellaSistemi();
   MostraColonne();
 }
@@ -915,12 +902,7 @@ void Cruciverba::ApriSceltaGaranzia() {
 }
 
 void Cruciverba::SceltaGaranziaRiga(int riga, int codice) {
-  StatoCruciverba& c = s_.cruciverba;
-  if (c.ModoImpostazioneCruciverba != 3 || riga < 1 || riga > kGruppiCruciverba || codice < 0 ||
-      codice >= kTipiGaranzia)
-    return;
-  c.CruciverbaModificato = 1;
-  c.GaranzieSistemiCruciverba[I(riga)] = static_cast<std::uint8_t>(codice);
+  if (!ScegliGaranziaGruppo(s_.cruciverba, riga, codice)) return;
   AggiornaTabellaSistemi();
   MostraColonne();
 }
@@ -984,19 +966,16 @@ void Cruciverba::ComRossoNero_Click() {
 }
 
 void Cruciverba::Riempi(bool daFrequenze, bool soloVuote) {
-  StatoCruciverba& c = s_.cruciverba;
-  const int modo = c.ModoImpostazioneCruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   if (daFrequenze) {
     MostraPaginaAccessibile(Frame1, false);
     if (auto f = SelezionaPerFrequenza(s_)) selezioneFrequenze_ = *f;
   }
-  if (!soloVuote) SvuotaCelleSchema(c);
-  c.ModoImpostazioneCruciverba = 0;
+  if (!soloVuote) SvuotaCelleSchema(s_.cruciverba);
   riempimento_ = true;
-  const bool completo =
-      RiempiSchema(c, daFrequenze ? &selezioneFrequenze_ : nullptr, caso_, s_.gioco.NumeriGioco);
+  const bool completo = RiempiSchema(s_.cruciverba, daFrequenze ? &selezioneFrequenze_ : nullptr,
+                                     caso_, s_.gioco.NumeriGioco);
   riempimento_ = false;
-  c.ModoImpostazioneCruciverba = modo;
   if (!completo) {
     if (c.AvvisiSoppressi[0] != 1) {
       Avviso a;
@@ -1004,7 +983,7 @@ void Cruciverba::Riempi(bool daFrequenze, bool soloVuote) {
       a.titolo = "Selezione insufficiente:";
       a.righe = {std::string(), std::string("La quantità di numeri selezionati è "),
                  std::string("insufficiente "), std::string()};
-      if (MostraAvviso(s_, a) > 10) c.AvvisiSoppressi[0] = 1;
+      if (MostraAvviso(s_, a) > 10) SopprimiAvvisoSchema(s_.cruciverba, 0);
     }
     if (!daFrequenze) {
       MostraPaginaAccessibile(Frame1, true);
@@ -1078,7 +1057,7 @@ void Cruciverba::AzzeraSchemaFinestra() {
 }
 
 void Cruciverba::MostraSchemaCaricato() {
-  StatoCruciverba& c = s_.cruciverba;
+  const StatoCruciverba& c = s_.cruciverba;
   aggiornamento_ = true;
   statoFinestra_ = 5;
   Label[0]->setText(QString::number(c.ColonneCruciverba));
@@ -1121,8 +1100,8 @@ void Cruciverba::GestioneFileSchema(int modo, const std::string& nome) {
 
 // Runs the development when the scheme changed; true when a developed scheme is available.
 bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
-  StatoCruciverba& c = s_.cruciverba;
-  RichiediSviluppoSchema(c, true);
+  RichiediSviluppoSchema(s_.cruciverba, true);
+  const StatoCruciverba& c = s_.cruciverba;
   if (c.CruciverbaModificato == 1) {
     sviluppato_ = true;
     Cruciverba3::Mostra(principale_, this, restaAperta);

@@ -73,8 +73,9 @@ CruciverbaSpoglio::CruciverbaSpoglio(Stato& stato, QWidget* parent)
   ColoraSchemaSpoglio();
   HScroll1->setValue(Clng(stato_.spoglio.PausaSpoglioCruciverba * 10000));
   labe->setText(TestoPausa(HScroll1->value()));
-  auto& numeri = stato_.spoglio.NumeriSpoglio;
-  if (numeri == 0 || numeri > 6) numeri = 6;
+  if (stato_.spoglio.NumeriSpoglio == 0 || stato_.spoglio.NumeriSpoglio > 6)
+    ScegliNumeriSpoglio(stato_, 6);
+  const auto numeri = stato_.spoglio.NumeriSpoglio;
   HScroll2->setValue(numeri);
   Label3->setText(Str(numeri));
 }

@@ -337,6 +337,49 @@ TEST(SchemaCruciverba, DimensioniERegole) {
   EXPECT_EQ(c.CelleCruciverba[2][3], 324);  // blocks stay
 }
 
+// The window's choices go through these: each marks the scheme changed only where a new
+// development would differ, and refuses what is out of range.
+TEST(SchemaCruciverba, SceltePerLaFinestra) {
+  StatoCruciverba c = Pieno(6, 8);
+  c.ModoImpostazioneCruciverba = 7;
+  c.ConteggioSistemiCruciverba[1][6][0] = 5;
+  c.CelleCruciverba[10][3] = 12;  // left outside the grid by an older size
+  PreparaSchema(c);
+  EXPECT_EQ(c.ModoImpostazioneCruciverba, 1);
+  EXPECT_EQ(c.ConteggioSistemiCruciverba[1][6][0], 0);
+  AdattaCelleAllaDimensione(c);
+  EXPECT_EQ(c.CelleCruciverba[10][3], 0);
+  EXPECT_NE(c.CelleCruciverba[5][7], 0);
+  EXPECT_EQ(c.CruciverbaModificato, 1);
+
+  c.CruciverbaModificato = 0;
+  ScegliDiagonaliSchema(c, false, false);
+  EXPECT_EQ(c.CruciverbaModificato, 0);  // the same diagonals
+  ScegliDiagonaliSchema(c, true, false);
+  EXPECT_EQ(c.DiagonalePrincipale, 1);
+  EXPECT_EQ(c.CruciverbaModificato, 1);
+
+  ScegliGaranziaTipo(c, 2, -1);
+  EXPECT_EQ(c.CodiciGaranziaCruciverba[2], 0);
+  ScegliGaranziaTipo(c, 6, 1);  // the development flag is not a kind
+  EXPECT_EQ(c.CodiciGaranziaCruciverba[6], 0);
+
+  c.CruciverbaModificato = 0;
+  ScegliModoSchema(c, 2);
+  EXPECT_EQ(c.CruciverbaModificato, 1);
+  EXPECT_FALSE(ScegliGaranziaGruppo(c, 4, 1));  // only in mode 3
+  ScegliModoSchema(c, 3);
+  for (const auto& [gruppo, codice] :
+       {std::pair{0, 1}, std::pair{81, 1}, std::pair{4, -1}, std::pair{4, kTipiGaranzia}})
+    EXPECT_FALSE(ScegliGaranziaGruppo(c, gruppo, codice)) << gruppo << " " << codice;
+  EXPECT_TRUE(ScegliGaranziaGruppo(c, 4, 2));
+  EXPECT_EQ(c.GaranzieSistemiCruciverba[4], 2);
+
+  SopprimiAvvisoSchema(c, 2);
+  SopprimiAvvisoSchema(c, 1);
+  EXPECT_EQ(c.AvvisiSoppressi, (std::array<std::uint8_t, 2>{0, 1}));
+}
+
 TEST(SchemaCruciverba, CaratteriETotali) {
   struct Caso {
     int righe, colonne, griglia, stampa;

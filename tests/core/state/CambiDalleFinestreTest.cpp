@@ -45,6 +45,15 @@ TEST(CambiDalleFinestre, OgniCambioLoDice) {
             [](Stato& s) { s.condizioni.ValoriPicchetti[1][2] = 7; },
             [](Stato& s) { RipristinaPicchetti(s, {}); }, CambioCondizioni,
             [](const Stato& s) { return s.condizioni.ValoriPicchetti[1][2] == 0; }},
+           {"one picchetto from its grid", niente,
+            [](Stato& s) {
+              std::array<int32_t, 91> v{};
+              v[48] = 250;
+              ImpostaPicchetto(s, 10, v);
+              ImpostaPicchetto(s, 11, v);  // no such picchetto: nothing
+            },
+            CambioCondizioni,
+            [](const Stato& s) { return s.condizioni.ValoriPicchetti[10][48] == 250; }},
            {"the music player opened", niente, [](Stato& s) { SegnaMusicaAperta(s, true); },
             CambioComandi, [](const Stato& s) { return s.comandi.MusicaAperta; }},
            {"something to save", niente, SegnaModificheNonSalvate, CambioTesti,

@@ -69,7 +69,7 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
       membri_(Membri(Famiglia(s))) {
   setObjectName(QStringLiteral("CondizSequenze"));
   setWindowTitle(QStringLiteral("Sequenze:"));
-  ImpostazioneCondizioni& imp = s.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   ValoreMassimo_ = 6;
   PrimaCondizioneFamiglia_ = famiglia_->Prima;
   CondizioneSelezionata_ = famiglia_->Prima;
@@ -346,7 +346,7 @@ void CondizSequenze::AzzeraCondizione() {
 }
 
 void CondizSequenze::DopoModifica() {
-  ImpostazioneCondizioni& imp = stato().condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   const bool ricalcolato = Ricalcola(
       [this, &imp] {
         MSFlexGrid6_->setEnabled(false);

@@ -54,7 +54,7 @@ CorniceIntervalli::CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervall
   CostruisciControlli();
   ControlloRecuperi = [this] { return ControllaUscita(); };
 
-  auto& imp = s.condizioni;
+  auto& imp = Modello().Lavoro();
   auto& attiva = imp.CondizioneAttiva[static_cast<std::size_t>(d_.Condizione)];
   if (attiva != 1 && CondizioneSenzaValori(imp, d_)) attiva = 1;
   CheckCol_->setChecked(attiva == 1);
@@ -320,7 +320,7 @@ void CorniceIntervalli::Ok_Verificato() {
 }
 
 bool CorniceIntervalli::ControllaUscita() {
-  auto& imp = stato().condizioni;
+  auto& imp = Modello().Lavoro();
   if (auto r = IntervalloNonValido(imp, d_)) {
     MSFPunti_->setCurrentCell(*r + 1, MSFPunti_->currentColumn());
     if (stato().avvisi)
@@ -369,7 +369,7 @@ void CorniceIntervalli::Azzera_Click() {
 
 void CorniceIntervalli::RicalcolaSeModificato() {
   if (!Modello().Modificato() || sviluppo_->isHidden()) return;
-  auto& attiva = stato().condizioni.CondizioneAttiva[static_cast<std::size_t>(d_.Condizione)];
+  auto& attiva = Modello().Lavoro().CondizioneAttiva[static_cast<std::size_t>(d_.Condizione)];
   Modello().RicalcoloImmediato(
       *this,
       [this, &attiva] {

@@ -61,7 +61,7 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
     : FinestraSequenze(s, OpzioniSequele1(), MisureSequele1(), Qt::Vertical, parent) {
   setObjectName(QStringLiteral("Sequele1"));
   setWindowTitle(Titolo());
-  ImpostazioneCondizioni& imp = s.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
 
   // Opening: the empty conditions are switched on.
   for (int r = 1; r <= kRigheSequele1; ++r) {
@@ -267,7 +267,7 @@ void Sequele1::CombRec_Click(int n, int indice) {
 }
 
 void Sequele1::CommittaAttivazione() {
-  ImpostazioneCondizioni& imp = stato().condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   for (int r = 1; r <= kRigheSequele1; ++r) {
     const int c = CondizioneDaRiga(r);
     imp.CondizioneAttiva[static_cast<size_t>(c)] = CopiaAttivazione_[static_cast<size_t>(r)];

@@ -239,9 +239,9 @@ void ImpostaStampa::Form_Load(OrigineSchedine origine) {
 void ImpostaStampa::ElencaStampanti() {
   QSignalBlocker blocco(Combo1);
   Combo1->addItems(ElencoStampanti());
-  auto& nome = stato_.stampa.StampanteSchedine;
-  if (nome.empty()) nome = Combo1->itemText(0).toStdString();
-  Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(nome)));
+  StampanteSchedinePredefinita(stato_, Combo1->itemText(0).toStdString());
+  Combo1->setCurrentIndex(
+      Combo1->findText(QString::fromStdString(stato_.stampa.StampanteSchedine)));
   connect(Combo1, &QComboBox::currentTextChanged, this, &ImpostaStampa::Combo1_Click,
           Qt::UniqueConnection);
 }

@@ -145,9 +145,9 @@ void StampaTab::Form_Load() {
 void StampaTab::ElencaStampanti() {
   QSignalBlocker blocco(Combo1);
   Combo1->addItems(ElencoStampanti());
-  auto& nome = stato_.stampa.StampanteTabulato;
-  if (nome.empty()) nome = Combo1->itemText(0).toStdString();
-  Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(nome)));
+  StampanteTabulatoPredefinita(stato_, Combo1->itemText(0).toStdString());
+  Combo1->setCurrentIndex(
+      Combo1->findText(QString::fromStdString(stato_.stampa.StampanteTabulato)));
   connect(Combo1, &QComboBox::currentTextChanged, this, &StampaTab::Combo1_Click,
           Qt::UniqueConnection);
 }
@@ -223,9 +223,9 @@ void StampaTab::AnteprimaStampa_Click() {
   if (inCorso_) return;
   inCorso_ = true;
   Stato& s = stato_;
-  auto& st = s.stampa;
+  auto& corsa = s.stampa.corsa;
   t_.NumeroFoglio = 0;
-  st.corsa.StampaAnnullata = 0;
+  corsa.StampaAnnullata = 0;
   anteprima_ = std::make_unique<Frm_P2>(s, this);
   cPrinterPreview& d = anteprima_->Preview2;
   t_.DocumentoStampa = &d;
@@ -245,14 +245,14 @@ void StampaTab::AnteprimaStampa_Click() {
                                                     PulsanteGiu[0], PulsanteGiu[1], Frame2})
     w->setEnabled(false);
   QApplication::processEvents();
-  if (st.corsa.StampaAnnullata == 0) StampaTabulato(s, t_, modo_);
-  st.corsa.SistemaInStampa.clear();
+  if (corsa.StampaAnnullata == 0) StampaTabulato(s, t_, modo_);
+  corsa.SistemaInStampa.clear();
   d.EndDoc();
   d.ShowReport();
-  if (st.corsa.ArrestoStampa == 999) {
+  if (corsa.ArrestoStampa == 999) {
     // A document that could not be started is not sent.
-    for (int copia = 0; st.corsa.StampaAnnullata == 0;) {
-      if (st.corsa.ArrestoStampa == 100) break;
+    for (int copia = 0; corsa.StampaAnnullata == 0;) {
+      if (corsa.ArrestoStampa == 100) break;
       QApplication::processEvents();
       ++copia;
       TextSched[0]->setText(QString::fromStdString(TestoNumeroSenzaCoda(t_.NumeroCopie)));
@@ -260,7 +260,7 @@ void StampaTab::AnteprimaStampa_Click() {
       if (!d.PrintReport(s, this)) break;  // a failed job is reported once, not per copy
       if (copia >= t_.NumeroCopie) break;
     }
-  } else if (st.corsa.ArrestoStampa != 100 && st.corsa.StampaAnnullata == 0) {
+  } else if (corsa.ArrestoStampa != 100 && corsa.StampaAnnullata == 0) {
     if (MostraAnteprima)
       MostraAnteprima(*anteprima_);
     else
@@ -272,7 +272,7 @@ void StampaTab::AnteprimaStampa_Click() {
                                                     PulsanteGiu[1], Frame2, AnteprimaStampa})
     w->setEnabled(true);
   FrameS->hide();
-  st.corsa.ArrestoStampa = 0;
+  corsa.ArrestoStampa = 0;
   inCorso_ = false;
 }
 

@@ -225,9 +225,8 @@ StampaSingola::StampaSingola(Stato& stato, QWidget* parent)
   {
     const QSignalBlocker b(Combo1);
     Combo1->addItems(ElencoStampanti());
-    auto& nome = s_.stampa.StampanteSchedine;
-    if (nome.empty() && Combo1->count() > 0) nome = Combo1->itemText(0).toStdString();
-    Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(nome)));
+    if (Combo1->count() > 0) StampanteSchedinePredefinita(s_, Combo1->itemText(0).toStdString());
+    Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(s_.stampa.StampanteSchedine)));
   }
   LeggiNumeroProgressivo(s_, s_.opzioni.NumeroConcorso);
   MSFlexGrid3->setCurrentCell(3, 3);

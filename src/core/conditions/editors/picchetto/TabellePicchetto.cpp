@@ -152,6 +152,12 @@ void RipristinaPicchetti(Stato& s, const TabellaPicchetti& prima) {
   s.notifiche.Segnala(CambioCondizioni);
 }
 
+void ImpostaPicchetto(Stato& s, int p, const std::array<int32_t, 91>& valori) {
+  if (p < 1 || p >= static_cast<int>(s.condizioni.ValoriPicchetti.size())) return;
+  s.condizioni.ValoriPicchetti[static_cast<size_t>(p)] = valori;
+  s.notifiche.Segnala(CambioCondizioni);
+}
+
 bool ScriviFilePicchetto(const Stato& s, const TabellaPicchetti& valori) {
   // Tables that could not be read are not written over.
   if (!SalvabileSopra(s, kFilePicchetto)) return false;

@@ -42,6 +42,8 @@ bool ScriviFilePicchetto(const Stato& s, const TabellaPicchetti& valori);
 // what they held, which RipristinaPicchetti puts back when the window closes with nothing to save.
 TabellaPicchetti RileggiPicchetti(Stato& s);
 void RipristinaPicchetti(Stato& s, const TabellaPicchetti& prima);
+// Picchetto p (1..10) takes the values its editor's grid holds.
+void ImpostaPicchetto(Stato& s, int p, const std::array<int32_t, 91>& valori);
 // Moves empty picchetti (no value above 0 among the numbers 1..numeriGioco) towards the end:
 // six passes, each moving a picchetto at most one place.
 void CompattaPicchetti(TabellaPicchetti& valori, int numeriGioco);

@@ -78,7 +78,7 @@ ColAndOr::ColAndOr(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniQuadri()
   SalvaRiservaAndOr(s);
   CreaControlli();
   ControlloRecuperi = [this] {
-    ImpostazioneCondizioni& imp = stato().condizioni;
+    ImpostazioneCondizioni& imp = Modello().Lavoro();
     QuadriOrAmmessi = zef::QuadriOrAmmessi(imp);
     if (!QuadriOrScelti(imp, QuadriOrAmmessi)) {
       Avviso a;
@@ -429,7 +429,7 @@ void ColAndOr::InvertiQuadroOr(int k) {
   if (k < 0 || k > QuadriOrAmmessi || k > 20) return;
   Stato& s = stato();
   SegnaModificheNonSalvate(s);
-  auto& v = s.condizioni.QuadriOrDaIndovinare[Z(k)];
+  auto& v = Modello().Lavoro().QuadriOrDaIndovinare[Z(k)];
   v = v != 0 ? 0 : 1;
   ColoraQuadriOr();
 }
@@ -511,14 +511,14 @@ void ColAndOr::RiempiLimiti(int primo, int tetto, int32_t& minimo, int32_t& mass
 }
 
 void ColAndOr::LimitiColonneIndovinate() {
-  auto& imp = stato().condizioni;
+  auto& imp = Modello().Lavoro();
   const int b = QuadroCorrente;
   RiempiLimiti(0, ColonneConPresenze(righe_), imp.QuadroAndOrColonneMin[Z(b)],
                imp.QuadroAndOrColonneMax[Z(b)]);
 }
 
 void ColAndOr::LimitiPuntiTra() {
-  auto& imp = stato().condizioni;
+  auto& imp = Modello().Lavoro();
   const int b = QuadroCorrente;
   RiempiLimiti(2, 6 * ColonneConPresenze(righe_), imp.QuadroAndOrPuntiMin[Z(b)],
                imp.QuadroAndOrPuntiMax[Z(b)]);
@@ -526,7 +526,7 @@ void ColAndOr::LimitiPuntiTra() {
 
 void ColAndOr::ScegliLimite(int i, int valore) {
   if (riempimento_ || i < 0 || i > 3 || valore < 0) return;
-  auto& imp = stato().condizioni;
+  auto& imp = Modello().Lavoro();
   const int b = QuadroCorrente;
   int32_t& minimo = i < 2 ? imp.QuadroAndOrColonneMin[Z(b)] : imp.QuadroAndOrPuntiMin[Z(b)];
   int32_t& massimo = i < 2 ? imp.QuadroAndOrColonneMax[Z(b)] : imp.QuadroAndOrPuntiMax[Z(b)];
@@ -570,7 +570,7 @@ void ColAndOr::AvvisoRiga(const ProblemaQuadro& p) {
 }
 
 bool ColAndOr::Convalida() {
-  ImpostazioneCondizioni& imp = stato().condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   imp.QuadroAndOrTipo[Z(QuadroCorrente)] = Option1[0]->isChecked() ? 1 : 0;
   const ProblemaQuadro p = ConvalidaQuadro(imp, QuadroCorrente, righe_, Numeri());
   if (p.tipo == ProblemaQuadro::Tipo::Nessuno) return true;
@@ -584,7 +584,7 @@ void ColAndOr::CambiaQuadro(int b) {
     ColoraElencoQuadri();
     return;
   }
-  ImpostazioneCondizioni& imp = stato().condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   QuadroCorrente = b;
   righe_ = RigheDaQuadro(imp, b, Numeri());
   MostraQuadro();
@@ -634,8 +634,8 @@ void ColAndOr::RicalcoloImmediatoQuadri() {
   auto attivi = std::make_shared<Tab1<uint8_t, 21>>();
   Modello().RicalcoloImmediato(
       *this,
-      [this, &s, attivi] {
-        ImpostazioneCondizioni& imp = s.condizioni;
+      [this, attivi] {
+        ImpostazioneCondizioni& imp = Modello().Lavoro();
         imp.QuadroAndOrTipo[Z(QuadroCorrente)] = Option1[0]->isChecked() ? 1 : 0;
         RegistraQuadro(imp, QuadroCorrente, righe_, ColonneQuadroCorrente, Numeri());
         *attivi = imp.QuadroAndOrAttivo;

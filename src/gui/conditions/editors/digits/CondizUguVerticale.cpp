@@ -12,6 +12,7 @@
 
 #include "core/archive/Archivio.h"
 #include "core/conditions/editors/ConfrontoVincenti.h"
+#include "core/printing/ImpostazioniStampa.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
@@ -79,8 +80,8 @@ CondizUguVerticale::CondizUguVerticale(Stato& s, QWidget* parent)
   Posiziona(MSFlCVincenti_, 1400, 300, 6 * 450 + 45, kRigheElenco * 240 + 45);
 
   // Opening: the range, the stored count, the list and N.
-  auto& limiti = s.stampa;
-  limiti.LimiteConfronto = concorsi;
+  ScegliLimiteConfronto(s, concorsi);
+  const auto& limiti = s.stampa;
   Scrol1_[1]->setValue(std::min(limiti.UltimaColonnaConfronto, concorsi));
   if (limiti.PrimaColonnaConfronto <= concorsi)
     Scrol1_[0]->setValue(std::max(0, limiti.PrimaColonnaConfronto));
@@ -109,9 +110,8 @@ CondizUguVerticale::CondizUguVerticale(Stato& s, QWidget* parent)
     return std::max<std::int64_t>(0, Scrol1_[1]->value() - Scrol1_[0]->value() + 1);
   };
   Pannello()->nuovaMisura = [this] {
-    auto& stampa = st_.stampa;
-    stampa.PrimaColonnaConfronto = Scrol1_[0]->value();
-    stampa.UltimaColonnaConfronto = Scrol1_[1]->value();
+    ScegliIntervalloConfronto(st_, Scrol1_[0]->value(), Scrol1_[1]->value());
+    const auto& stampa = st_.stampa;
     int w = 0;
     for (int r = 0; r < kRigheElenco; ++r)
       if (MSFlCVincenti_->item(r, 0) && !MSFlCVincenti_->item(r, 0)->text().isEmpty()) ++w;

@@ -135,7 +135,7 @@ ColonneFiltroUguali::ColonneFiltroUguali(Stato& s, std::uint8_t attivazione, QWi
 }
 
 void ColonneFiltroUguali::Mostra() {
-  ImpostazioneCondizioni& imp = stato().condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   for (int tipo = 0; tipo < 2; ++tipo)
     for (int v = 0; v <= 6; ++v) {
       Minimo[Z(tipo)][Z(v)]->setText(QString::number(MinimiPuntiUguali(imp, tipo)[Z(v)]));
@@ -149,7 +149,7 @@ void ColonneFiltroUguali::Campo_Edited(int tipo, int valore, bool massimo) {
   const int v = t->text().toInt();
   // The field shows the value it holds: "007" becomes "7", an empty field 0.
   if (t->text() != QString::number(v)) t->setText(QString::number(v));
-  ImpostazioneCondizioni& imp = stato().condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   if (massimo)
     MassimiPuntiUguali(imp, tipo)[Z(valore)] = MassimoDaCampo(v);
   else

@@ -150,10 +150,11 @@ void PicchettoS::PicchettoInGriglia() {
 }
 
 void PicchettoS::GrigliaInPicchetto() {
-  auto& v = s_.condizioni.ValoriPicchetti[static_cast<size_t>(PicchettoCorrente)];
+  auto v = s_.condizioni.ValoriPicchetti[static_cast<size_t>(PicchettoCorrente)];
   for (int n = 1; n <= 48; ++n)
     v[static_cast<size_t>(n)] =
         CentesimiDaTesto(Picchetto90->item(RigaDi(n), ColonnaDi(n))->text().toStdString());
+  ImpostaPicchetto(s_, PicchettoCorrente, v);
 }
 
 void PicchettoS::Accetta() {
@@ -191,9 +192,10 @@ void PicchettoS::Cancella_Click(int indice) {
     case 3: {
       for (int n = 1; n <= 48; ++n)
         Picchetto90->item(RigaDi(n), ColonnaDi(n))->setText(QStringLiteral("0"));
-      auto& v = s_.condizioni.ValoriPicchetti[static_cast<size_t>(PicchettoCorrente)];
+      auto v = s_.condizioni.ValoriPicchetti[static_cast<size_t>(PicchettoCorrente)];
       for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 1, 90); ++n)
         v[static_cast<size_t>(n)] = 0;
+      ImpostaPicchetto(s_, PicchettoCorrente, v);
       PicchettoModificato = true;
       break;
     }

@@ -88,7 +88,7 @@ PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent)
     : CorniceEditor(s, OpzioniPicchetto(), parent) {
   setObjectName(QStringLiteral("PicchettoSomma"));
   setWindowTitle(QStringLiteral("Somma + Somma Picchetto"));
-  ImpostazioneCondizioni& imp = s.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   // The box as it was, on disk: the window's backup that outlives it.
   ScriviQuadroPicchetto(s, kFileRiservaPicchetto, QuadroDaImpostazione(imp));
   CreaControlli();
@@ -96,7 +96,7 @@ PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent)
   // activation only when row 1 holds some range value.
   ControlloRecuperi = [this] {
     if (!ConvalidaConMessaggi()) return false;
-    ImpostazioneCondizioni& c = stato().condizioni;
+    ImpostazioneCondizioni& c = Modello().Lavoro();
     c.CondizioneAttiva[kCondizioneSommaPicchetto] = 0;
     for (int m = 1; m <= 5; ++m)
       for (int k = 1; k <= 4; ++k)
@@ -558,7 +558,7 @@ void PicchettoSomma::AccettaIntervallo() {
 }
 
 bool PicchettoSomma::IntervalliSbagliati() {
-  ImpostazioneCondizioni& imp = stato().condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   CostruisciRighe(elenco_, imp);
   const auto riga = ControllaIntervalli(imp);
   if (!riga) return false;
@@ -692,7 +692,7 @@ void PicchettoSomma::Option2_Click(int indice) {
 
 void PicchettoSomma::ImportaQuadroPicchetto(const std::string& nome) {
   Stato& s = stato();
-  ImpostazioneCondizioni& imp = s.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   CostruisciRighe(elenco_, imp);
   std::optional<QuadroPicchetto> q;
   if (NomeSicuro(nome)) q = LeggiQuadroPicchetto(s, FileQuadroPicchetto(nome));

@@ -87,7 +87,7 @@ EditoreGriglia::EditoreGriglia(Stato& s, DescrittoreGriglia d, QWidget* parent)
   CorniceEditor::ControlloRecuperi = [this] { return VerificaRecuperi(); };
   Costruisci();
 
-  ImpostazioneCondizioni& imp = s.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   const int a = ValoreA();
   // An empty condition comes up ticked (after the snapshot).
   for (int n : Condizioni())
@@ -246,7 +246,7 @@ void EditoreGriglia::Costruisci() {
   // Every user choice counts, also of the item already shown.
   connect(combos_, &QComboBox::activated, this, [this](int indice) {
     if (caricamento_) return;
-    auto& livello = st_.condizioni.LivelloCondizione[static_cast<size_t>(Condizione())];
+    auto& livello = Modello().Lavoro().LivelloCondizione[static_cast<size_t>(Condizione())];
     if (indice != livello) {
       if (indice >= 0) livello = indice;
       pendente_ = true;
@@ -518,7 +518,7 @@ void EditoreGriglia::Preimposta(int bottone) {
 }
 
 void EditoreGriglia::Azzera() {
-  ImpostazioneCondizioni& imp = st_.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   const int n = Condizione();
   ApplicaPreimpostazione(imp, n, Preimpostazione::Cancella, 0, 0, ValoreA(), nullptr);
   imp.LivelloCondizione[static_cast<size_t>(n)] = 0;
@@ -543,7 +543,7 @@ void EditoreGriglia::SviluppoImmediato() {
   Modello().RicalcoloImmediato(
       *this,
       [&] {
-        ImpostazioneCondizioni& imp = st_.condizioni;
+        ImpostazioneCondizioni& imp = Modello().Lavoro();
         for (int n : condizioni)
           if (imp.CondizioneAttiva[static_cast<size_t>(n)] == 1 &&
               !HaMarche(imp, n, d_.valoreDa, ValoreA()))
@@ -579,7 +579,7 @@ void EditoreGriglia::resizeEvent(QResizeEvent* e) {
 }
 
 bool EditoreGriglia::VerificaRecuperi() {
-  ImpostazioneCondizioni& imp = st_.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   const std::vector<int> condizioni = Condizioni();
   const int a = ValoreA();
   int ultima = -1;

@@ -88,7 +88,7 @@ EditoreRighe::EditoreRighe(Stato& s, DescrittoreRighe d, QWidget* parent)
   setObjectName(d_.finestra);
   setWindowTitle(d_.titolo);
   CorniceEditor::ControlloRecuperi = [this] { return VerificaRecuperi(); };
-  ImpostazioneCondizioni& imp = s.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   const int n = static_cast<int>(d_.condizioni.size());
   attive_.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -537,7 +537,7 @@ void EditoreRighe::SceltaLivello(int riga, int v, int indice) {
   if (caricamento_) return;
   const int n = d_.condizioni[static_cast<size_t>(riga)];
   if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) {
-    auto& livello = st_.condizioni.LivelloCondizione[static_cast<size_t>(n)];
+    auto& livello = Modello().Lavoro().LivelloCondizione[static_cast<size_t>(n)];
     if (indice != livello) pendente_ = true;
     if (indice >= 0) livello = indice;
     VerificaRicalcolo();
@@ -565,7 +565,7 @@ void EditoreRighe::Azzera(int riga) {
 
 void EditoreRighe::AzzeraRighe(int riga) {
   BloccoStatistiche blocco(bloccoStatistiche_);
-  ImpostazioneCondizioni& imp = st_.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   const int righe = static_cast<int>(d_.condizioni.size());
   for (int r = 0; r < righe; ++r) {
     if (riga >= 0 && r != riga) continue;
@@ -621,7 +621,7 @@ void EditoreRighe::SviluppoImmediato() {
       *this,
       [&] {
         PrimaDelloSviluppo();
-        ImpostazioneCondizioni& imp = st_.condizioni;
+        ImpostazioneCondizioni& imp = Modello().Lavoro();
         for (size_t i = 0; i < d_.condizioni.size(); ++i) {
           const auto n = static_cast<size_t>(d_.condizioni[i]);
           if (d_.attivazione == DescrittoreRighe::Attivazione::Cella)
@@ -665,7 +665,7 @@ void EditoreRighe::resizeEvent(QResizeEvent* e) {
 }
 
 bool EditoreRighe::VerificaRecuperi() {
-  ImpostazioneCondizioni& imp = st_.condizioni;
+  ImpostazioneCondizioni& imp = Modello().Lavoro();
   const int ultimo = UltimoValore(d_);
   int rigaSaltata = -1;
   for (const CellaSenzaLivello& c : RecuperiSenzaLivello(imp, d_.condizioni, 0, ultimo)) {
