@@ -162,9 +162,15 @@ std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const
 
 std::span<const Estrazione> EstrazioniUltimeRighe(const EstrazioniLette& e, std::size_t righe) {
   const std::size_t da = e.RigheFile > righe ? e.RigheFile - righe : 0;
-  const auto primo = std::lower_bound(e.Linee.begin(), e.Linee.end(), da);
   return std::span<const Estrazione>(e.Estrazioni)
-      .subspan(static_cast<std::size_t>(primo - e.Linee.begin()));
+      .subspan(EstrazioniTraRighe(e, da, e.RigheFile).Primo);
+}
+
+IntervalloEstrazioni EstrazioniTraRighe(const EstrazioniLette& e, std::size_t da, std::size_t a) {
+  const auto primo = std::lower_bound(e.Linee.begin(), e.Linee.end(), da);
+  const auto fine = std::lower_bound(primo, e.Linee.end(), std::max(da, a));
+  return {static_cast<std::size_t>(primo - e.Linee.begin()),
+          static_cast<std::size_t>(fine - e.Linee.begin())};
 }
 
 std::vector<Estrazione> LeggiEstrazioni(const Stato& s, const std::string& rel,

@@ -66,6 +66,12 @@ struct EstrazioniLette {
 // The draws among the newest `righe` lines of the file, oldest first: the window of the delay
 // tables, where a line that is no draw still takes its place.
 std::span<const Estrazione> EstrazioniUltimeRighe(const EstrazioniLette& e, std::size_t righe);
+// The draws among lines da..a-1 of the file (from 0), as indices into Estrazioni and Righe: the
+// window of the readers that take the first lines in play, each line in its place.
+struct IntervalloEstrazioni {
+  std::size_t Primo = 0, Fine = 0;
+};
+IntervalloEstrazioni EstrazioniTraRighe(const EstrazioniLette& e, std::size_t da, std::size_t a);
 // Parsed once and shared by every statistic: the file is read on every call (a read that fails
 // gives none) and parsed again only when its bytes or NumeriGioco changed.
 std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel);
