@@ -94,11 +94,16 @@ TEST(StatisticheRitardiVari, ArchivioCasualeControConteggioPiano) {
       colonne.push_back(linee[static_cast<std::size_t>(i)].substr(0, 17));
     }
     ASSERT_EQ(r.size(), righe.size()) << C;
-    std::array<int64_t, 49> conta{}, ultima{};
+    std::array<int64_t, 49> conta{}, ultima{}, migliore{};
     for (std::size_t k = 0; k < righe.size(); ++k) {
-      int64_t usciti = 0;
-      for (uint8_t a : righe[k]) usciti += ++conta[a], ultima[a] = static_cast<int64_t>(k) + 1;
+      const auto t = static_cast<int64_t>(k) + 1;
+      int64_t usciti = 0, ritMax = 0;
+      for (uint8_t a : righe[k]) {
+        migliore[a] = std::max(migliore[a], t - ultima[a] - 1);
+        usciti += ++conta[a], ritMax += migliore[a], ultima[a] = t;
+      }
       EXPECT_EQ(r[k].Usciti, usciti) << C << " " << k;
+      EXPECT_EQ(r[k].RitardoMax, ritMax) << C << " " << k;
       EXPECT_EQ(r[k].Colonna, colonne[k]) << C << " " << k;
     }
     for (std::size_t k = 0; k < righe.size(); ++k) {

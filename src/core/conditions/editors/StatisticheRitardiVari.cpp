@@ -37,10 +37,9 @@ std::vector<RigaRitardiVari> CalcolaStatisticheRitardiVari(const Stato& s) {
     const Estrazione* e = &letto->Estrazioni[i];
     ++r;
     for (uint8_t a : e->numeri) ++conta[a], ultima[a] = D - r;
-    for (int x = 1; x <= massimo; ++x)
-      if (std::find(e->numeri.begin(), e->numeri.end(), x) == e->numeri.end())
-        ++assenza[static_cast<std::size_t>(x)];
-    for (uint8_t a : e->numeri) migliore[a] = std::max(migliore[a], assenza[a]), assenza[a] = 0;
+    // Every number one draw longer absent, then the drawn ones end their run (this draw aside).
+    for (int x = 1; x <= massimo; ++x) ++assenza[static_cast<std::size_t>(x)];
+    for (uint8_t a : e->numeri) migliore[a] = std::max(migliore[a], assenza[a] - 1), assenza[a] = 0;
     RigaRitardiVari riga;
     riga.Colonna = letto->Righe[i].substr(0, 17);
     for (uint8_t a : e->numeri) {
