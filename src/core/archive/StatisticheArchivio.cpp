@@ -117,12 +117,17 @@ int LivelloCiclo(const std::string& testo) {
 }
 
 std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel) {
+  return EstrazioniCondivise(s, rel, Numeri(s));
+}
+
+std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel,
+                                                           int numeri) {
   static const auto nessuna = std::make_shared<const EstrazioniLette>();
   const std::filesystem::path percorso = s.dati.Percorso(rel);
   std::optional<std::string> byte =
       LeggiFileIntero(percorso, kMassimoFileArchivio, s.dati.Strato());
   if (!byte) return nessuna;
-  const int N = Numeri(s);
+  const int N = std::clamp(numeri, 1, 90);
   // The few files lately parsed: the archive in play, the whole archive, a test's.
   struct Letta {
     std::filesystem::path percorso;

@@ -75,6 +75,9 @@ IntervalloEstrazioni EstrazioniTraRighe(const EstrazioniLette& e, std::size_t da
 // Parsed once and shared by every statistic: the file is read on every call (a read that fails
 // gives none) and parsed again only when its bytes or NumeriGioco changed.
 std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel);
+// The same with the draws' numbers taken from 1..numeri (the 90-number board of the retailers).
+std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel,
+                                                           int numeri);
 // A copy of the same draws; righe (when given) receives their lines.
 std::vector<Estrazione> LeggiEstrazioni(const Stato& s, const std::string& rel,
                                         std::vector<std::string>* righe = nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
@@ -84,14 +85,11 @@ bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso) { return CambiaCasuale
 
 std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t concorsi) {
   std::array<std::int64_t, 91> f{};
-  std::vector<std::string> righe;
-  if (concorsi <= 0 ||
-      !LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(concorsi)))
-    return f;
-  std::vector<Estrazione> estrazioni;
-  for (const std::string& r : righe)
-    if (auto e = LeggiRigaArchivio(r, 90)) estrazioni.push_back(std::move(*e));
-  const FrequenzeNumeri conta = ContaFrequenze(estrazioni);
+  if (concorsi <= 0) return f;
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco, 90);
+  const IntervalloEstrazioni in = EstrazioniTraRighe(*letto, 0, static_cast<std::size_t>(concorsi));
+  const FrequenzeNumeri conta = ContaFrequenze(
+      std::span<const Estrazione>(letto->Estrazioni).subspan(in.Primo, in.Fine - in.Primo));
   std::copy(conta.begin(), conta.end(), f.begin());
   return f;
 }
