@@ -19,6 +19,8 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/archive/TabelleRitardi.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/analysis/StatisticheValori.h"
+#include "core/conditions/editors/StatisticheRitardiVari.h"
 
 namespace zef {
 namespace {
@@ -246,6 +248,45 @@ const Statistica kStatistiche[] = {
        for (std::size_t t = 0; t < e.size(); ++t)
          for (uint8_t x : e[t]) c.Uscita(x, static_cast<int32_t>(t + 1));
        return c.SommaInteri(static_cast<int32_t>(e.size()));
+     }},
+    // The per-value statistics behind the condition editors' grids, here of the numbers.
+    {"StatisticheValori",
+     [](Stato& s) {
+       s.ConcorsiInGioco = kConcorsi;
+       const StatisticheValori t = CalcolaFrequenzaNumeri(s);
+       int64_t v = 0;
+       for (int n = 1; n <= 48; ++n)
+         v += t.Valore(n).usciti * 1'000'003LL + t.Valore(n).ritardo * 1009LL;
+       return v;
+     },
+     [](const std::string& f) {
+       const auto e = LeggiPiano(f);
+       Conta c(49);
+       for (std::size_t t = 0; t < e.size(); ++t)
+         for (uint8_t x : e[t]) c.Uscita(x, static_cast<int32_t>(t + 1));
+       int64_t v = 0;
+       for (std::size_t n = 1; n <= 48; ++n)
+         v += c.usciti[n] * 1'000'003LL + (kConcorsi - c.ultima[n]) * 1009LL;
+       return v;
+     }},
+    // The rows of the various-delays editor: one per draw of the newest 5000.
+    {"RigheRitardiVari",
+     [](Stato& s) {
+       s.ConcorsiInGioco = kConcorsi;
+       int64_t v = 0;
+       for (const RigaRitardiVari& r : CalcolaStatisticheRitardiVari(s))
+         v += r.Usciti * 1009LL + r.Ritardo;
+       return v;
+     },
+     [](const std::string& f) {
+       const auto e = UltimeCinquemila(LeggiPiano(f));
+       std::array<int64_t, 49> conta{}, ultima{};
+       int64_t v = 0;
+       for (std::size_t t = 0; t < e.size(); ++t)
+         for (uint8_t x : e[t]) v += ++conta[x] * 1009LL, ultima[x] = static_cast<int64_t>(t + 1);
+       for (const auto& x : e)
+         for (uint8_t n : x) v += static_cast<int64_t>(e.size()) - ultima[n];
+       return v;
      }},
     {"Bonus", [](Stato& s) { return SommaMisure(StatisticheAggiuntivo(s, false)); },
      [](const std::string& f) {

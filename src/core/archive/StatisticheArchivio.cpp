@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
@@ -117,12 +118,23 @@ int LivelloCiclo(const std::string& testo) {
 }
 
 std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel) {
+  return EstrazioniCondivise(s, rel, Numeri(s));
+}
+
+std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel,
+                                                           int numeri) {
   static const auto nessuna = std::make_shared<const EstrazioniLette>();
   const std::filesystem::path percorso = s.dati.Percorso(rel);
+  int errore = 0;
   std::optional<std::string> byte =
-      LeggiFileIntero(percorso, kMassimoFileArchivio, s.dati.Strato());
-  if (!byte) return nessuna;
-  const int N = Numeri(s);
+      LeggiFileIntero(percorso, kMassimoFileArchivio, s.dati.Strato(), &errore);
+  if (!byte) {
+    if (!ErroreDiLettura(errore)) return nessuna;
+    auto e = std::make_shared<EstrazioniLette>();
+    e->Errore = errore;
+    return e;
+  }
+  const int N = std::clamp(numeri, 1, 90);
   // The few files lately parsed: the archive in play, the whole archive, a test's.
   struct Letta {
     std::filesystem::path percorso;
@@ -160,11 +172,23 @@ std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const
   return e;
 }
 
+bool LettoOAvviso(Stato& s, const std::string& rel, const EstrazioniLette& e) {
+  if (e.Letto) return true;
+  if (ErroreDiLettura(e.Errore)) MostraAvviso(s, AvvisoFileNonLetto(rel, e.Errore));
+  return false;
+}
+
 std::span<const Estrazione> EstrazioniUltimeRighe(const EstrazioniLette& e, std::size_t righe) {
   const std::size_t da = e.RigheFile > righe ? e.RigheFile - righe : 0;
-  const auto primo = std::lower_bound(e.Linee.begin(), e.Linee.end(), da);
   return std::span<const Estrazione>(e.Estrazioni)
-      .subspan(static_cast<std::size_t>(primo - e.Linee.begin()));
+      .subspan(EstrazioniTraRighe(e, da, e.RigheFile).Primo);
+}
+
+IntervalloEstrazioni EstrazioniTraRighe(const EstrazioniLette& e, std::size_t da, std::size_t a) {
+  const auto primo = std::lower_bound(e.Linee.begin(), e.Linee.end(), da);
+  const auto fine = std::lower_bound(primo, e.Linee.end(), std::max(da, a));
+  return {static_cast<std::size_t>(primo - e.Linee.begin()),
+          static_cast<std::size_t>(fine - e.Linee.begin())};
 }
 
 std::vector<Estrazione> LeggiEstrazioni(const Stato& s, const std::string& rel,

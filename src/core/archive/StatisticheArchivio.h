@@ -62,13 +62,26 @@ struct EstrazioniLette {
   std::vector<std::uint32_t> Linee;
   std::size_t RigheFile = 0;
   bool Letto = false;  // false where the file could not be read
+  int Errore = 0;      // then the disk's errno, where it gave one
 };
+// After a shared parse that could not read the file: the read notice where the disk would not give
+// it (a missing file says nothing). True where it was read.
+bool LettoOAvviso(Stato& s, const std::string& rel, const EstrazioniLette& e);
 // The draws among the newest `righe` lines of the file, oldest first: the window of the delay
 // tables, where a line that is no draw still takes its place.
 std::span<const Estrazione> EstrazioniUltimeRighe(const EstrazioniLette& e, std::size_t righe);
+// The draws among lines da..a-1 of the file (from 0), as indices into Estrazioni and Righe: the
+// window of the readers that take the first lines in play, each line in its place.
+struct IntervalloEstrazioni {
+  std::size_t Primo = 0, Fine = 0;
+};
+IntervalloEstrazioni EstrazioniTraRighe(const EstrazioniLette& e, std::size_t da, std::size_t a);
 // Parsed once and shared by every statistic: the file is read on every call (a read that fails
 // gives none) and parsed again only when its bytes or NumeriGioco changed.
 std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel);
+// The same with the draws' numbers taken from 1..numeri (the 90-number board of the retailers).
+std::shared_ptr<const EstrazioniLette> EstrazioniCondivise(const Stato& s, const std::string& rel,
+                                                           int numeri);
 // A copy of the same draws; righe (when given) receives their lines.
 std::vector<Estrazione> LeggiEstrazioni(const Stato& s, const std::string& rel,
                                         std::vector<std::string>* righe = nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/cruciverba/EditorSchema.h"
@@ -113,18 +114,18 @@ MarcheScelta GruppiFrequenza(const std::array<std::int64_t, 91>& conteggi, std::
 }
 
 std::optional<MarcheScelta> SelezionaPerFrequenza(Stato& s) {
-  std::vector<std::string> righe;
-  if (!LeggiRigheDati(s, kFileArchivioInGioco, righe, 1'000'000, Riscrittura::No))
-    return std::nullopt;
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  if (!LettoOAvviso(s, kFileArchivioInGioco, *letto)) return std::nullopt;
+  const auto C = static_cast<std::size_t>(std::max(s.ConcorsiInGioco, 0));
+  const std::size_t contate = std::min(C, letto->Estrazioni.size());
+  // A line that is no draw among the lines walked to the last draw counted (all of them, when
+  // the draws are fewer) spoils the archive.
+  const std::size_t camminate =
+      contate == C ? (C == 0 ? 0 : letto->Linee[C - 1] + 1) : letto->RigheFile;
+  if (camminate != contate) return std::nullopt;
   std::array<std::int64_t, 91> conteggi{};
-  std::int64_t contate = 0;
-  for (const std::string& riga : righe) {
-    if (contate >= s.ConcorsiInGioco) break;
-    auto e = LeggiRigaArchivio(riga, std::min(s.gioco.NumeriGioco, 90));
-    if (!e) return std::nullopt;
-    ++contate;
-    for (std::uint8_t n : e->numeri) ++conteggi[n];
-  }
+  for (std::size_t i = 0; i < contate; ++i)
+    for (std::uint8_t n : letto->Estrazioni[i].numeri) ++conteggi[n];
   return GruppiFrequenza(conteggi, s.ConcorsiInGioco, s.cruciverba, s.gioco.NumeriGioco);
 }
 

@@ -45,7 +45,7 @@ int PiuFrequente(const FrequenzeNumeri& f, const Proposta& p, int N) {
 
 }  // namespace
 
-FrequenzeNumeri ContaFrequenze(const std::vector<Estrazione>& estrazioni) {
+FrequenzeNumeri ContaFrequenze(std::span<const Estrazione> estrazioni) {
   FrequenzeNumeri f{};
   for (const Estrazione& e : estrazioni)
     for (std::uint8_t x : e.numeri)

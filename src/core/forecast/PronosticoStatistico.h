@@ -4,6 +4,7 @@
 // fixed numbers of the forecast are never touched: every proposal is made among the others.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/archive/Archivio.h"
@@ -15,7 +16,7 @@ struct Stato;
 
 // Per number 1..90: the draws that hold it (entry 0 unused).
 using FrequenzeNumeri = std::array<std::int32_t, 91>;
-FrequenzeNumeri ContaFrequenze(const std::vector<Estrazione>& estrazioni);
+FrequenzeNumeri ContaFrequenze(std::span<const Estrazione> estrazioni);
 
 // Per number 0..90: 0 free, 1 proposed, 2 fixed (kept).
 using Proposta = std::array<std::uint8_t, 91>;

@@ -75,3 +75,32 @@ TEST(RitardiAmbiEstrazioni, SoloLeUltime5000Estrazioni) {
 
 }  // namespace
 }  // namespace zef
+
+namespace zef {
+namespace {
+
+// Lines that are no draw take no place among the 5000: the window counts draws among the lines
+// in play, and a draw past those lines is not read.
+TEST(RitardiAmbiEstrazioni, RigheCheNonSonoEstrazioni) {
+  test::StatoDiProva p;
+  p.s.gioco.NumeriGioco = 48;
+  std::string righe = "\r\nnon e' un'estrazione\r\n01-02-03-04-05-490701-01-2000\r\n";
+  righe += "07-08-09-10-11-120101-01-2000\r\n";
+  for (int i = 0; i < 4998; ++i) righe += "01-02-03-04-05-060702-01-2000\r\n";
+  righe += "07-08-09-10-11-120103-01-2000\r\n13-14-15-16-17-180104-01-2000\r\n";
+  p.Scrivi(kFileArchivioInGioco, righe);
+  p.s.ConcorsiInGioco = 5003;  // all but the last line
+  // 5000 draws in play, three left out: the first 7..12 is never seen.
+  const UltimaEstrazioneAmbata b = RitardiAmbataUltimaEstrazione(p.s);
+  EXPECT_EQ(b.Numeri, "07-08-09-10-11-12");
+  EXPECT_EQ(b.Data, "03-01-2000");
+  EXPECT_TRUE(b.Tagliate);
+  for (std::size_t k = 1; k <= 6; ++k) EXPECT_EQ(b.Ritardi[k], 4996) << k;
+  const UltimaEstrazioneAmbi a = RitardiAmbiUltimaEstrazione(p.s);
+  EXPECT_EQ(a.Numeri, "07-08-09-10-11-12");
+  EXPECT_TRUE(a.Tagliate);
+  for (std::size_t k = 1; k <= 15; ++k) EXPECT_EQ(a.Ritardi[k], 4996) << k;
+}
+
+}  // namespace
+}  // namespace zef

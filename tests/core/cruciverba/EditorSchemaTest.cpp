@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/base/Casuale.h"
 #include "core/cruciverba/EditorSchema.h"
 #include "core/cruciverba/RiempimentoSchema.h"
@@ -142,6 +146,49 @@ TEST(Sceltanumeri, GruppiDiFrequenza) {
   k.fill(0);
   const MarcheScelta vuota = GruppiFrequenza(k, 0, c, 48);
   for (int n = 1; n < 48; ++n) EXPECT_EQ(vuota[(n - 1) / 10][(n - 1) % 10], 0);
+}
+
+// The counts come from the draws in play, from the first line; a line that is no draw before
+// the last of them (or anywhere, when the file has fewer) makes the archive unusable.
+TEST(Sceltanumeri, FrequenzeDalleEstrazioniInGioco) {
+  const std::string a = "01-02-03-04-05-060701-02-2015\r\n";
+  const std::string b = "01-12-23-34-45-460708-02-2015\r\n";
+  const std::string d = "02-12-24-36-44-480715-02-2015\r\n";
+  const std::string guasta = "non e' un'estrazione\r\n";
+  struct Caso {
+    std::string testo;
+    std::int32_t concorsi;
+    bool valido;
+    std::vector<std::string> contate;
+  };
+  const std::vector<Caso> casi = {
+      {a + b + d, 3, true, {a, b, d}},
+      {a + b + d + guasta, 3, true, {a, b, d}},
+      {a + b + guasta + d, 2, true, {a, b}},
+      {a + guasta + b + d, 3, false, {}},
+      {a + b + d, 5, true, {a, b, d}},
+      {a + b + d + guasta, 5, false, {}},
+      {guasta + a, 0, true, {}},
+  };
+  for (std::size_t i = 0; i < casi.size(); ++i) {
+    test::StatoDiProva p;
+    p.s.gioco.NumeriGioco = 48;
+    p.s.cruciverba.CursoriFrequenza = {0, 2, 4, 3};
+    p.Scrivi(kFileArchivioInGioco, casi[i].testo);
+    p.s.ConcorsiInGioco = casi[i].concorsi;
+    const auto m = SelezionaPerFrequenza(p.s);
+    ASSERT_EQ(m.has_value(), casi[i].valido) << i;
+    if (!m) continue;
+    std::array<std::int64_t, 91> k{};
+    for (const std::string& r : casi[i].contate) {
+      const Estrazione e = *LeggiRigaArchivio(r, 48);
+      for (std::uint8_t n : e.numeri) ++k[n];
+    }
+    EXPECT_EQ(*m, GruppiFrequenza(k, casi[i].concorsi, p.s.cruciverba, 48)) << i;
+  }
+  test::StatoInMemoria vuoto;
+  vuoto.s.ConcorsiInGioco = 3;
+  EXPECT_FALSE(SelezionaPerFrequenza(vuoto.s));
 }
 
 bool RispettaRegole(const StatoCruciverba& c) {

@@ -220,6 +220,23 @@ TEST(ConDecPiuUniDiff, SegnaConfermaEAnnulla) {
   }
 }
 
+// A line that is no draw keeps its place among the N lines of the list.
+TEST(CondizUguVerticale, UnaRigaGuastaTieneIlSuoPostoNellElenco) {
+  Banco b;
+  using test::RigaEstrazione;
+  b.p.Scrivi(kFileArchivioInGioco, RigaEstrazione({3, 4, 8, 9, 10, 48}) + "01-02-zz\r\n" +
+                                       RigaEstrazione({5, 6, 18, 27, 33, 44}) +
+                                       RigaEstrazione({2, 11, 20, 29, 38, 47}));
+  b.s.ConcorsiInGioco = 4;
+  CondizUguVerticale w(b.s);
+  w.show();
+  auto* elenco = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlCVincenti"));
+  EXPECT_EQ(elenco->item(0, 0)->text(), QStringLiteral("03"));
+  EXPECT_EQ(elenco->item(1, 0)->text(), QStringLiteral("05"));
+  EXPECT_TRUE(elenco->item(1, 0)->font().bold());
+  EXPECT_TRUE(elenco->item(2, 0)->text().isEmpty());
+}
+
 TEST(CondizUguVerticale, InsiemeDaNSviluppoStatisticheOkEAnnulla) {
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Annulla");

@@ -132,24 +132,21 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
   StatisticheValori t = Vuote(primo, ultimo, std::max<std::int64_t>(0, s.ConcorsiInGioco));
   for (auto& x : t.valori) x.ritardo = t.concorsi;
 
-  std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(t.concorsi)))
-    return t;
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  if (!letto->Letto) return t;
   t.letto = true;
 
-  const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  const std::size_t lette = std::min(static_cast<std::size_t>(t.concorsi), letto->RigheFile);
+  const IntervalloEstrazioni in = EstrazioniTraRighe(*letto, 0, lette);
   ContaValori conta(t);
   std::vector<std::int64_t> anno(t.valori.size(), 0);
-  std::int64_t guaste = 0;
+  // The lines read that are no draw.
+  const auto guaste = static_cast<std::int64_t>(lette - (in.Fine - in.Primo));
   std::string annoCorrente;
   bool anniFermi = false;
   std::vector<int> valori;
-  for (const std::string& riga : righe) {
-    const auto e = LeggiRigaArchivio(riga, massimo);
-    if (!e) {
-      ++guaste;
-      continue;
-    }
+  for (std::size_t i = in.Primo; i < in.Fine; ++i) {
+    const Estrazione* e = &letto->Estrazioni[i];
     valori.clear();
     if (misure) misure(*e, valori);
     if (!conta.Conta(valori)) continue;

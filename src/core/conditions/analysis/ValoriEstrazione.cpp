@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
@@ -23,14 +24,12 @@ double Quota(int64_t n, int64_t su) {
 // Each draw of the subset file, whole (the panels read every line, not only the draws in play).
 template <typename F>
 bool PerOgniEstrazione(const Stato& s, F&& f) {
-  std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return false;
-  const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
-  for (const std::string& riga : righe) {
-    const auto e = LeggiRigaArchivio(riga, massimo);
-    if (!e) continue;  // a malformed line indexes nothing and counts nowhere
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  if (!letto->Letto) return false;
+  // A malformed line indexes nothing and counts nowhere: the parse left it out.
+  for (const Estrazione& e : letto->Estrazioni) {
     ColonnaInEsame c{};
-    for (size_t p = 1; p <= 6; ++p) c[p] = e->numeri[p - 1];
+    for (size_t p = 1; p <= 6; ++p) c[p] = e.numeri[p - 1];
     f(c);
   }
   return true;

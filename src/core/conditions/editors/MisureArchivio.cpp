@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"
@@ -84,16 +85,14 @@ MisuraEstrazione MisuraArchivio(const Stato& s, int n) {
 
 UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(Stato& s) {
   UltimaEstrazioneAmbata u;
-  std::vector<std::string> linee;
-  if (!LeggiRigheDati(s, kFileArchivioInGioco, linee,
-                      static_cast<std::size_t>(std::max<int64_t>(0, s.ConcorsiInGioco)),
-                      Riscrittura::No))
-    return u;
-  const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  if (!LettoOAvviso(s, kFileArchivioInGioco, *letto)) return u;
+  const IntervalloEstrazioni in = EstrazioniTraRighe(
+      *letto, 0, static_cast<std::size_t>(std::max<int64_t>(0, s.ConcorsiInGioco)));
   RitardiAmbata r(s);
-  for (const std::string& l : linee) {
-    const auto e = LeggiRigaArchivio(l, massimo);
-    if (!e) continue;
+  for (std::size_t i = in.Primo; i < in.Fine; ++i) {
+    const Estrazione* e = &letto->Estrazioni[i];
+    const std::string& l = letto->Righe[i];
     const int64_t somma = r.Leggi(*e);
     if (somma < 0) continue;
     u.Numeri = l.substr(0, 17);

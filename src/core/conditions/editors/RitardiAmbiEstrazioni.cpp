@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"
 
@@ -68,16 +69,14 @@ MisuraEstrazione MisuraRitardoAmbo(const Stato& s, int p) {
 
 UltimaEstrazioneAmbi RitardiAmbiUltimaEstrazione(Stato& s) {
   UltimaEstrazioneAmbi u;
-  std::vector<std::string> linee;
   const int64_t C = std::max<int64_t>(0, s.ConcorsiInGioco);
-  if (!LeggiRigheDati(s, kFileArchivioInGioco, linee, static_cast<std::size_t>(C), Riscrittura::No))
-    return u;
-  const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  if (!LettoOAvviso(s, kFileArchivioInGioco, *letto)) return u;
+  const IntervalloEstrazioni in = EstrazioniTraRighe(*letto, 0, static_cast<std::size_t>(C));
   SeguiAmbi segui(s);
-  for (const std::string& l : linee) {
-    const auto e = LeggiRigaArchivio(l, massimo);
-    if (!e) continue;
-    const auto r = segui.Estrazione_(*e);
+  for (std::size_t i = in.Primo; i < in.Fine; ++i) {
+    const std::string& l = letto->Righe[i];
+    const auto r = segui.Estrazione_(letto->Estrazioni[i]);
     if (!r) continue;
     u.Numeri = l.substr(0, 17);
     u.Data = l.size() >= 29 ? l.substr(19, 10) : std::string();

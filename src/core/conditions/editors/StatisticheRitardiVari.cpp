@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -24,25 +25,23 @@ std::vector<RigaRitardiVari> CalcolaStatisticheRitardiVari(Stato& s) {
   std::vector<RigaRitardiVari> righe;
   const int64_t C = std::max<int64_t>(0, s.ConcorsiInGioco);
   const int64_t D = std::min(C, kMassimoEstrazioni);
-  std::vector<std::string> linee;
-  if (!LeggiRigheDati(s, kFileArchivioInGioco, linee, static_cast<std::size_t>(C), Riscrittura::No))
-    return righe;
-  const std::size_t salta = static_cast<std::size_t>(C - D);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  if (!LettoOAvviso(s, kFileArchivioInGioco, *letto)) return righe;
+  const IntervalloEstrazioni in =
+      EstrazioniTraRighe(*letto, static_cast<std::size_t>(C - D), static_cast<std::size_t>(C));
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   std::array<int64_t, 91> conta{}, assenza{}, migliore{}, ultima{};
   std::vector<std::array<uint8_t, 6>> numeri;
   int64_t r = 0;
-  for (std::size_t i = salta; i < linee.size(); ++i) {
-    const auto e = LeggiRigaArchivio(linee[i], massimo);
-    if (!e) continue;
+  for (std::size_t i = in.Primo; i < in.Fine; ++i) {
+    const Estrazione* e = &letto->Estrazioni[i];
     ++r;
     for (uint8_t a : e->numeri) ++conta[a], ultima[a] = D - r;
-    for (int x = 1; x <= massimo; ++x)
-      if (std::find(e->numeri.begin(), e->numeri.end(), x) == e->numeri.end())
-        ++assenza[static_cast<std::size_t>(x)];
-    for (uint8_t a : e->numeri) migliore[a] = std::max(migliore[a], assenza[a]), assenza[a] = 0;
+    // Every number one draw longer absent, then the drawn ones end their run (this draw aside).
+    for (int x = 1; x <= massimo; ++x) ++assenza[static_cast<std::size_t>(x)];
+    for (uint8_t a : e->numeri) migliore[a] = std::max(migliore[a], assenza[a] - 1), assenza[a] = 0;
     RigaRitardiVari riga;
-    riga.Colonna = linee[i].substr(0, 17);
+    riga.Colonna = letto->Righe[i].substr(0, 17);
     for (uint8_t a : e->numeri) {
       riga.Usciti += conta[a];
       riga.RitardoMax += migliore[a];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
@@ -86,17 +87,14 @@ bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso) { return CambiaCasuale
 std::optional<std::array<std::int64_t, 91>> ContaFrequenzeArchivio(Stato& s,
                                                                    std::int32_t concorsi) {
   std::array<std::int64_t, 91> f{};
-  std::vector<std::string> righe;
   if (concorsi <= 0) return f;
-  bool nonLetto = false;
-  if (!LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(concorsi),
-                      Riscrittura::No, &nonLetto))
-    // Counts of a file the disk would not give are no counts: its notice has been shown.
-    return nonLetto ? std::nullopt : std::optional(f);
-  std::vector<Estrazione> estrazioni;
-  for (const std::string& r : righe)
-    if (auto e = LeggiRigaArchivio(r, 90)) estrazioni.push_back(std::move(*e));
-  const FrequenzeNumeri conta = ContaFrequenze(estrazioni);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco, 90);
+  // Counts of a file the disk would not give are no counts: its notice has been shown.
+  if (!LettoOAvviso(s, kFileArchivioInGioco, *letto))
+    return ErroreDiLettura(letto->Errore) ? std::nullopt : std::optional(f);
+  const IntervalloEstrazioni in = EstrazioniTraRighe(*letto, 0, static_cast<std::size_t>(concorsi));
+  const FrequenzeNumeri conta = ContaFrequenze(
+      std::span<const Estrazione>(letto->Estrazioni).subspan(in.Primo, in.Fine - in.Primo));
   std::copy(conta.begin(), conta.end(), f.begin());
   return f;
 }

@@ -162,6 +162,24 @@ TEST(ValoriGruppi, SoloLeUltimeEstrazioniEArresto) {
   EXPECT_FALSE(ferma.completo);
 }
 
+TEST(ValoriGruppi, UnaRigaGuastaTieneIlSuoPostoNellaFinestra) {
+  Archivio a;
+  // The window is the newest lines in play: the damaged line takes a place, so the old draw of
+  // six odd numbers falls out of it.
+  std::string righe = test::RigaEstrazione({1, 3, 5, 7, 9, 11}) + "xx yy\r\n";
+  for (int i = 0; i + 1 < kEstrazioniGruppiMassime; ++i)
+    righe += test::RigaEstrazione({2, 3, 5, 7, 9, 11});
+  righe += test::RigaEstrazione({1, 3, 5, 7, 9, 11});  // beyond ConcorsiInGioco
+  a.Scrivi(kFileArchivioInGioco, righe);
+  a.s.ConcorsiInGioco = kEstrazioniGruppiMassime + 1;
+  a.g[3] = 0;
+  const ValoriGruppi r = ValoriGruppiArchivio(a.s, a.g, a.muto);
+  EXPECT_TRUE(r.limitato);
+  EXPECT_EQ(r.lette, kEstrazioniGruppiMassime - 1);
+  ASSERT_EQ(r.righe.size(), 1u);
+  EXPECT_EQ(r.righe[0].valori, (std::vector<int32_t>{5}));
+}
+
 TEST(ValoriGruppi, InserimentoAggiungeSoltanto) {
   test::StatoInMemoria m;
   ImpostazioneCondizioni& imp = m.s.condizioni;

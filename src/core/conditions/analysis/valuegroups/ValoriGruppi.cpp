@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
@@ -70,15 +71,15 @@ ValoriGruppi ValoriGruppiArchivio(Stato& s, const GruppiDisattivi& g, Avanzament
   ValoriGruppi r;
   r.etichette = EtichetteGruppi(g);
   const int64_t inGioco = std::max<int64_t>(0, s.ConcorsiInGioco);
-  std::vector<std::string> righe;
-  r.letto =
-      LeggiRigheDati(s, kFileArchivioInGioco, righe, static_cast<size_t>(inGioco), Riscrittura::No);
+  const auto letto = EstrazioniCondivise(s, kFileArchivioInGioco);
+  r.letto = LettoOAvviso(s, kFileArchivioInGioco, *letto);
+  const size_t righe = r.letto ? std::min(static_cast<size_t>(inGioco), letto->RigheFile) : 0;
   // The newest draws in play are the last lines.
-  const size_t primo = righe.size() > static_cast<size_t>(kEstrazioniGruppiMassime)
-                           ? righe.size() - static_cast<size_t>(kEstrazioniGruppiMassime)
+  const size_t primo = righe > static_cast<size_t>(kEstrazioniGruppiMassime)
+                           ? righe - static_cast<size_t>(kEstrazioniGruppiMassime)
                            : 0;
   r.limitato = primo > 0;
-  const int gioco = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  const IntervalloEstrazioni in = EstrazioniTraRighe(*letto, primo, righe);
   const ContestoControlli ctx = ContestoMisure(s);
   std::map<std::vector<int32_t>, size_t> trovate;  // values -> row
   int cedute = 0;
@@ -86,9 +87,8 @@ ValoriGruppi ValoriGruppiArchivio(Stato& s, const GruppiDisattivi& g, Avanzament
     av.Cedi();
     return fermo && *fermo != 0;
   };
-  for (size_t i = primo; i < righe.size(); ++i) {
-    const auto e = LeggiRigaArchivio(righe[i], gioco);
-    if (!e) continue;  // a damaged line is passed over
+  for (size_t i = in.Primo; i < in.Fine; ++i) {
+    const Estrazione* e = &letto->Estrazioni[i];  // a damaged line was passed over
     ColonnaInEsame c{};
     for (size_t p = 1; p <= 6; ++p) c[p] = e->numeri[p - 1];
     const auto m = MisureGruppi(c, ctx);

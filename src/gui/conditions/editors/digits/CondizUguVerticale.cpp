@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/editors/ConfrontoVincenti.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/state/Stato.h"
@@ -179,14 +180,15 @@ void CondizUguVerticale::MostraColonneConfronto() {
                     ConSegno(confronti_ - 1));
   for (int r = 0; r < kRigheElenco; ++r)
     for (int c = 0; c < 6; ++c) Cella(MSFlCVincenti_, r, c, QString(), Bianco());
-  std::vector<std::string> righe;
-  if (!LeggiRigheFile(st_, kFileArchivioInGioco, righe, static_cast<std::size_t>(ultima))) return;
+  const auto letto = EstrazioniCondivise(st_, kFileArchivioInGioco, 90);
+  if (!letto->Letto) return;
   const int prima = ultima - confronti_ + 1;
+  // A line that is no draw keeps its place among the lines shown.
+  const IntervalloEstrazioni in = EstrazioniTraRighe(
+      *letto, static_cast<std::size_t>(std::max(1, prima) - 1), static_cast<std::size_t>(ultima));
   int riga = 0;
-  for (int i = std::max(1, prima); i <= static_cast<int>(righe.size()) && riga < kRigheElenco;
-       ++i) {
-    const auto e = LeggiRigaArchivio(righe[static_cast<std::size_t>(i - 1)], 90);
-    if (!e) continue;
+  for (std::size_t i = in.Primo; i < in.Fine && riga < kRigheElenco; ++i) {
+    const Estrazione* e = &letto->Estrazioni[i];
     for (int c = 0; c < 6; ++c)
       MSFlCVincenti_->item(riga, c)->setText(QStringLiteral("%1").arg(
           e->numeri[static_cast<std::size_t>(c)], 2, 10, QLatin1Char('0')));
