@@ -97,7 +97,7 @@ TEST(PronosticoBanco, FrequencyForecast) {
   // The board has 90 numbers whatever the game in play: a draw with 60 counts in a 48 game.
   t.s.gioco.NumeriGioco = 48;
   t.Scrivi("garv/archivio2.cna", "01-02-03-04-05-600701-01-2020\r\n");
-  EXPECT_EQ(ContaFrequenzeArchivio(t.s, 3)[60], 1);
+  EXPECT_EQ(ContaFrequenzeArchivio(t.s, 3).value()[60], 1);
 }
 
 TEST(PronosticoBanco, DrawnNumbersOfTheSpoglio) {
