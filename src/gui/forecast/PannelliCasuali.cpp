@@ -4,9 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QSlider>
+
+#include "gui/platform/ColoriLeggibili.h"
 
 namespace zef::gui {
 
@@ -84,11 +85,9 @@ void PannelliCasuali::ControllaBande() {
   const int t =
       Slider1[1]->value() + Slider1[2]->value() + Slider1[3]->value() + (fisse_ ? fisse_() : 0);
   CommPron->setEnabled(t <= 90);
-  for (int j = 1; j <= 3; ++j) {
-    QPalette p = LabelPro[static_cast<std::size_t>(j)]->palette();
-    p.setColor(QPalette::Window, t <= 90 ? QColor(255, 255, 255) : QColor(255, 0, 0));
-    LabelPro[static_cast<std::size_t>(j)]->setPalette(p);
-  }
+  for (int j = 1; j <= 3; ++j)
+    ColoraSfondo(*LabelPro[static_cast<std::size_t>(j)],
+                 t <= 90 ? QColor(255, 255, 255) : QColor(255, 0, 0));
 }
 
 }  // namespace zef::gui
