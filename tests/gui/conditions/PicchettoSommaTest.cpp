@@ -11,8 +11,11 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cstdint>
+#include <vector>
 
 #include "core/TestStato.h"
+#include "core/base/Notifiche.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
@@ -380,6 +383,23 @@ TEST(PicchettoS, ScriveCompattaEAnnulla) {
     EXPECT_EQ(b.p.Leggi(kFilePicchetto), file);
     EXPECT_EQ(b.s.condizioni.ValoriPicchetti, memoria);
   }
+}
+
+// "OK" writes the grid into the tables and compacts them: the windows hear of it once, with the
+// tables as saved.
+TEST(PicchettoS, OkLoDiceUnaVolta) {
+  Banco b;
+  TabellaPicchetti v{};
+  v[3][7] = 250;  // compacted to picchetto 1 by the save
+  ASSERT_TRUE(ScriviFilePicchetto(b.s, v));
+  PicchettoS w(b.s);
+  w.show();
+  std::vector<std::int32_t> visti;  // picchetto 1's number 7 at each notice
+  const Ascolto a(b.s.notifiche, [&](std::uint32_t cambi) {
+    if (cambi & CambioCondizioni) visti.push_back(b.s.condizioni.ValoriPicchetti[1][7]);
+  });
+  Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+  EXPECT_EQ(visti, std::vector<std::int32_t>{250});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/base/Notifiche.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/picchetto/EditorValore.h"
 #include "gui/platform/IconeStile.h"
@@ -235,8 +236,14 @@ bool PicchettoS::eventFilter(QObject* o, QEvent* e) {
 void PicchettoS::closeEvent(QCloseEvent* e) {
   MemorizzaPosizione(*this, s_, kPosizione);
   if (PicchettoModificato) {
-    GrigliaInPicchetto();
-    if (!SalvaPicchetti(s_) && s_.avvisi)
+    bool salvato = false;
+    {
+      // The grid's values and their compaction are one change of the tables: told once.
+      const Raccolta una(s_.notifiche);
+      GrigliaInPicchetto();
+      salvato = SalvaPicchetti(s_);
+    }
+    if (!salvato && s_.avvisi)
       s_.avvisi->Messaggio(
           "Picchetto non salvato:", "Impossibile scrivere il file picchetto\\picchetto.txt.", 48);
   } else {
