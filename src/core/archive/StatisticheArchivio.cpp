@@ -187,8 +187,12 @@ bool LettoOAvviso(Stato& s, const std::string& rel, bool letto, int errore) {
 }
 
 bool AvvisoLettura::Letto(Stato& s, const std::string& rel, bool letto, int errore) {
-  if (letto || !mostrato_) LettoOAvviso(s, rel, letto, errore);
-  mostrato_ = !letto && ErroreDiLettura(errore);
+  if (!mostrato_) LettoOAvviso(s, rel, letto, errore);
+  // A missing file in between is no good read: the notice waits for one.
+  if (letto)
+    mostrato_ = false;
+  else if (ErroreDiLettura(errore))
+    mostrato_ = true;
   return letto;
 }
 

@@ -2,6 +2,9 @@
 // most delayed numbers, against hand counts on small archives.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <vector>
+
 #include "core/ArchivioDiProva.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
@@ -127,6 +130,33 @@ TEST(StatisticheArchivio, UnFileMancanteNonHaEstrazioni) {
   StatoDiProva t;
   for (std::size_t n = 1; n < 49; ++n) EXPECT_EQ(StatisticheNumeri(t.s)[n], MisureStatistiche{});
   EXPECT_TRUE(StatisticheAmbi(t.s, 0).front().Misure == MisureStatistiche{});
+}
+
+// A window's readings of the draws: the read notice once for a run of failed reads, a missing file
+// among them included, and again only after a good read.
+TEST(StatisticheArchivio, UnAvvisoDiLetturaFinoAUnaBuonaLettura) {
+  struct Lettura {
+    bool letto;
+    int errore;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Lettura> letture;
+    std::size_t avvisi;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {"failed again and again", {{false, EIO}, {false, EIO}, {false, EIO}}, 1},
+           {"missing in between", {{false, EIO}, {false, ENOENT}, {false, EIO}}, 1},
+           {"read in between", {{false, EIO}, {true, 0}, {false, EIO}}, 2},
+           {"only missing", {{false, ENOENT}, {false, 0}}, 0},
+       }) {
+    SCOPED_TRACE(c.nome);
+    StatoDiProva t;
+    AvvisoLettura a;
+    for (const Lettura& l : c.letture)
+      EXPECT_EQ(a.Letto(t.s, kFileArchivioInGioco, l.letto, l.errore), l.letto);
+    EXPECT_EQ(t.avvisi.mostrati.size(), c.avvisi);
+  }
 }
 
 // The draws are parsed once and shared, yet every statistic follows the file: a rewrite of the
