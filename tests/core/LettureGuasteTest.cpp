@@ -1346,6 +1346,11 @@ TEST(LettureGuaste, OgniPassoGuastoLasciaTuttoComEra) {
         const test::StratoLetturaGuasta guasto(fs::path(file).filename().string(), EIO, dopo);
         p.t.s.dati.UsaStrato(guasto);
         const bool letto = l.leggi(p);
+        // The first reading must meet the fault: a reader that went round the file layer
+        // would otherwise pass here unseen.
+        if (dopo == 0) {
+          EXPECT_TRUE(guasto.Guastato()) << "never read through the file layer";
+        }
         if (!guasto.Guastato() || (dopo > 0 && !l.riletture)) break;
         EXPECT_FALSE(letto);
         if (l.chiudi) l.chiudi(p);
