@@ -734,9 +734,6 @@ bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const
   return true;
 }
 
-// Runs cbc on an LP file: 10 with the solution's 0/1 values when it has one (optimal, or when
-// ammissibile is enough any it found before the time ran out), 20 when there is none, 0 otherwise;
-// stato gets cbc's first line.
 // True when cbc's log says it could not read the LP file.
 bool LpRifiutato(const std::string& log) {
   std::ifstream f(log);
@@ -767,6 +764,9 @@ void RinominaRighe(const std::string& lp, int giro) {
   std::ofstream(lp) << testo;
 }
 
+// Runs cbc on an LP file: 10 with the solution's 0/1 values when it has one (optimal, or when
+// ammissibile is enough any it found before the time ran out), 20 when there is none, 0 otherwise;
+// stato gets cbc's first line.
 int Cbc(const std::string& lp, const std::string& base, uint64_t seme, int secondi,
         bool ammissibile, std::vector<bool>& vero, std::string& stato,
         const std::string& opzioni = "") {

@@ -78,8 +78,6 @@ TEST(RendimentoArchivio, ConteggiFattiAMano) {
   EXPECT_EQ(r.pronostico.Valore(6).ritardo, 5);
 }
 
-// A condition in a link fails the draw only through the link's bounds; fixed numbers have a row
-// of their own and no condition's tally.
 // The replay is a computation the windows see: told as it starts, with CalcoloInCorso on, and as
 // it ends, with the flag as it was before.
 TEST(RendimentoArchivio, LaCorsaSiVedeDalleFinestre) {
@@ -98,6 +96,8 @@ TEST(RendimentoArchivio, LaCorsaSiVedeDalleFinestre) {
   }
 }
 
+// A condition in a link fails the draw only through the link's bounds; fixed numbers have a row
+// of their own and no condition's tally.
 TEST(RendimentoArchivio, LinkEFisse) {
   Prova p;
   p.imp.LinkAttivo[1] = 1;
