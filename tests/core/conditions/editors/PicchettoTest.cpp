@@ -236,7 +236,7 @@ TEST(Picchetto, GenerazioneConRigheGuaste) {
     p.s.ConcorsiInGioco = k.C;
     for (int m = 0; m < 5; ++m) {
       const auto t = GeneraPicchetto(p.s, static_cast<M>(m));
-      ASSERT_TRUE(t);
+      ASSERT_TRUE(t) << k.C << " " << m;
       std::string v;
       for (int n = 1; n <= 48; ++n) v += (*t)[static_cast<size_t>(n)] + " ";
       EXPECT_EQ(v, k.attesi[static_cast<size_t>(m)]) << k.C << " " << m;
