@@ -193,8 +193,6 @@ struct Lettore {
   bool scrive = false;
   // Parts a failure may also leave empty, as its notice says.
   std::vector<std::string> vuoto = {};
-  // A fault at a later reading of a file is told as a read too.
-  bool riletture = true;
 };
 
 std::vector<Lettore> Lettori() {
@@ -429,10 +427,7 @@ std::vector<Lettore> Lettori() {
        [](Prova&) { return std::vector<std::string>{}; },
        true,
        {},
-       true,
-       {},
-       // Its later readings are those of the set's save, whose faults that save tells as its own.
-       false},
+       true},
       {"pronostico del banco",
        [](Prova& p) {
          PronosticoBanco b{};
@@ -1351,7 +1346,7 @@ TEST(LettureGuaste, OgniPassoGuastoLasciaTuttoComEra) {
         if (dopo == 0) {
           EXPECT_TRUE(guasto.Guastato()) << "never read through the file layer";
         }
-        if (!guasto.Guastato() || (dopo > 0 && !l.riletture)) break;
+        if (!guasto.Guastato()) break;
         EXPECT_FALSE(letto);
         if (l.chiudi) l.chiudi(p);
         p.t.s.dati.UsaStrato(StratoDisco());

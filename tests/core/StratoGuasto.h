@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/base/ScritturaSicura.h"
@@ -267,13 +268,16 @@ class StratoFat : public StratoFile {
 // The SQLite way: `giro` runs an operation through `strato`, made to fail at its step 1, then 2,
 // 3, ..., each time on a fresh start, and checks what it left; it ends once a run meets no fault.
 // Each step runs twice: only that step failing, then that step and every later one.
-// The count of the steps of that run, 0 (with a failure) when it never came.
-inline int FinoASenzaGuasto(const std::function<void(const StratoGuasto& strato, int passo)>& giro,
-                            int errore = ENOSPC, int massimo = 100000) {
+// The count of the steps of that run, 0 (with a failure) when it never came. `Strato`: a layer
+// made as a StratoGuasto is, which may also refuse something of its own at every step.
+template <class Strato = StratoGuasto>
+inline int FinoASenzaGuasto(
+    const std::type_identity_t<std::function<void(const Strato& strato, int passo)>>& giro,
+    int errore = ENOSPC, int massimo = 100000) {
   for (int passo = 1; passo <= massimo; ++passo) {
     for (const bool persistente : {false, true}) {
       SCOPED_TRACE(persistente ? "persistent fault" : "transient fault");
-      StratoGuasto strato(passo, errore, Passi::Tutti, persistente);
+      Strato strato(passo, errore, Passi::Tutti, persistente);
       giro(strato, passo);
       if (!strato.Guastato()) return strato.Operazioni();
     }

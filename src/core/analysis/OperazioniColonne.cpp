@@ -601,7 +601,7 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
     return out;
   }
   if (!prima.Conferma()) {
-    AvvisoManomesso(s);
+    if (!AvvisoInsiemeNonLetto(s, prima)) AvvisoManomesso(s);
     return out;
   }
   if (out.conta.nonModificate > 0) {

@@ -243,7 +243,7 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
     prima.Rimetti();
     return manomesso();
   }
-  if (!prima.Conferma()) return manomesso();
+  if (!prima.Conferma()) return AvvisoInsiemeNonLetto(s, prima) ? out : manomesso();
   out.esito = EsitoUnione::Fatta;
   return out;
 }

@@ -137,7 +137,9 @@ bool RiscriviArchivio(Stato& s, std::int64_t saltate,
     ec = s.dati.Strato().Rinomina(s.dati.Percorso(kFileArchivioLavoro),
                                   s.dati.Percorso("garv") / "archivio.cna");
   if (prima.Errore() || ec) {
-    std::filesystem::remove(s.dati.Percorso(kFileArchivioLavoro), ec);
+    // Through the layer, as every removal: one that fails leaves a hidden temporary file that the
+    // next start's repair removes; the archive is untouched either way.
+    s.dati.Strato().Rimuovi(s.dati.Percorso(kFileArchivioLavoro));
     return false;
   }
   if (!ScriviArchivioComeSistema(s, nullptr)) return false;

@@ -288,16 +288,21 @@ namespace fs = std::filesystem;
 
 // The bytes of `da` in a new file `a`, synced: a kept copy where the folder allows no second
 // name. On a failure `a` may be left half written.
-std::error_code CopiaSincronizzata(const StratoFile& strato, const fs::path& da,
-                                   const fs::path& a) {
+std::error_code CopiaSincronizzata(const StratoFile& strato, const fs::path& da, const fs::path& a,
+                                   bool* lettura = nullptr) {
   const auto errore = [](int e) { return std::error_code(e ? e : EIO, std::generic_category()); };
+  // `lettura`: the error, if any, is one of reading `da`.
+  const auto letto = [&](int e) {
+    if (lettura) *lettura = true;
+    return errore(e);
+  };
   const std::unique_ptr<LetturaFile> r = strato.ApriLettura(da);
-  if (r->Errore()) return errore(r->Errore());
+  if (r->Errore()) return letto(r->Errore());
   const std::unique_ptr<ScritturaSicura> w = strato.ApriDiretta(a, false);
   std::string blocco(std::size_t{1} << 16, '\0');
   for (;;) {
     const std::size_t n = r->Leggi(blocco.data(), blocco.size());
-    if (r->Errore()) return errore(r->Errore());
+    if (r->Errore()) return letto(r->Errore());
     if (n > 0 && !w->Scrivi(std::string_view(blocco.data(), n))) break;
     if (n < blocco.size()) break;
   }
@@ -529,10 +534,15 @@ std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool 
   return voci;
 }
 
+// The name a kept copy passes through on its way back: never needed once RimettiCopia ends, so
+// one that a failed removal left goes at the next start.
+constexpr std::string_view kPassaggio = ".rip";
+
 // The kept copy back under the file's name; the copy stays until the marker is gone, so that a
 // kill in the middle can do it again.
 bool RimettiCopia(const StratoFile& strato, const fs::path& copia, const fs::path& file) {
-  const fs::path passaggio = file.parent_path() / ("." + file.filename().string() + ".rip");
+  const fs::path passaggio =
+      file.parent_path() / ("." + file.filename().string() + std::string(kPassaggio));
   strato.Rimuovi(passaggio);
   // A copy's bytes are on disk before its name replaces the file's.
   if (strato.SecondoNome(copia, passaggio) && CopiaSincronizzata(strato, copia, passaggio)) {
@@ -661,8 +671,10 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
       if (strato.SecondoNome(file_[i], copia)) {
         // Written in place, not through a temporary file: no marker names the copy yet, and a
         // temporary name would be longer than the longest name a save allows.
-        ec = CopiaSincronizzata(strato, file_[i], copia);
+        bool lettura = false;
+        ec = CopiaSincronizzata(strato, file_[i], copia, &lettura);
         if (ec) errore_ = ec.value();
+        if (ec && lettura) nonLetto_ = {file_[i], errore_};
         if (ec) strato.Rimuovi(copia);
       }
       esisteva_[i] = errore_ == 0;
@@ -706,7 +718,10 @@ bool VersionePrecedente::Conferma() {
   // should its marker be damaged or lost.
   std::vector<std::string> nomi;
   for (std::size_t i = 0; i + 1 < voci.size(); ++i) nomi.push_back(voci[i].nome);
-  const auto controllo = TestoControllo(strato_, cartella, nomi, errore_);
+  fs::path illeggibile;
+  const auto controllo = TestoControllo(strato_, cartella, nomi, errore_, &illeggibile);
+  // A new file the disk would not give back is a failed read, told as one.
+  if (!controllo) nonLetto_ = {illeggibile, errore_};
   if (!controllo || !ScriviFileSicuro(strato_, file_.back(), *controllo, nullptr, &errore_)) {
     RimettiInsieme(strato_, cartella, voci, marcatore_);
     return false;
@@ -771,6 +786,10 @@ void PulisciCartella(const StratoFile& strato, const fs::path& cartella,
     const std::string_view v(nome);
     if (nome.size() > 7 && nome.compare(nome.size() - 6, 6, ".prima") == 0) {
       if (nostro(v.substr(1, v.size() - 7))) copie.push_back(it->path());
+      continue;
+    }
+    if (v.size() > kPassaggio.size() + 1 && v.ends_with(kPassaggio)) {
+      if (nostro(v.substr(1, v.size() - kPassaggio.size() - 1))) strato.Rimuovi(it->path());
       continue;
     }
     // ".<file>.<six letters or digits>", as ScritturaSuDisco names them.

@@ -127,6 +127,12 @@ void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
                                 const std::vector<std::string>& estensioni,
                                 const StratoFile& strato = StratoDisco());
 
+// A file that the disk would not give, and its errno.
+struct FileNonLeggibile {
+  std::filesystem::path file;
+  int errore = 0;  // 0: every file could be read
+};
+
 // Several files that a save replaces together (a system's columns and settings; the files after the
 // first may also lie in sibling folders of the first's, in the program's own data folder):
 // after a failure, a kill or a power cut either every new file counts or every old one, never a
@@ -149,6 +155,10 @@ class VersionePrecedente {
   [[nodiscard]] bool Conferma();
   // The old set back; a file that did not exist goes.
   void Rimetti();
+  // After a failure, the file of the set the disk would not give where that was the cause (its
+  // bytes are read again for the check values, or for a copy): the save's notice is then the
+  // read notice. errore 0 when no read failed.
+  const FileNonLeggibile& NonLetto() const { return nonLetto_; }
 
  private:
   bool MarcatoreNostro() const;
@@ -158,6 +168,7 @@ class VersionePrecedente {
   std::vector<bool> esisteva_;
   std::filesystem::path marcatore_;
   int errore_ = 0;
+  FileNonLeggibile nonLetto_;
   bool attivo_ = false;
   // The marker as written, to know it again.
   std::string testo_;
@@ -176,10 +187,6 @@ RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool 
 // copy of it is removed. A file the check needed that the disk would not give (the check file,
 // or one of the set while hashing it) leaves the set in doubt and goes to `nonLetto`, so that the
 // notice says reading failed rather than that the set was tampered with.
-struct FileNonLeggibile {
-  std::filesystem::path file;
-  int errore = 0;  // 0: every file could be read
-};
 bool InsiemeInDubbio(const std::vector<std::filesystem::path>& file,
                      const StratoFile& strato = StratoDisco(),
                      FileNonLeggibile* nonLetto = nullptr);

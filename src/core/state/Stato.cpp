@@ -40,6 +40,17 @@ void AvvisoErroreScrittura(Stato& s, int numero) {
   MostraAvviso(s, a);
 }
 
+bool AvvisoInsiemeNonLetto(Stato& s, const VersionePrecedente& insieme) {
+  const FileNonLeggibile& f = insieme.NonLetto();
+  if (f.errore == 0) return false;
+  // Named as the readers name the data folder's files; one outside it by its whole path.
+  const std::filesystem::path intero = f.file.lexically_normal();
+  const std::filesystem::path rel = intero.lexically_relative(s.dati.Radice().lexically_normal());
+  const bool nostro = !rel.empty() && *rel.begin() != "..";
+  MostraAvviso(s, AvvisoFileNonLetto(nostro ? rel.generic_string() : intero.string(), f.errore));
+  return true;
+}
+
 void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo) {
   MostraAvviso(s, {113, "Errore:", {"Errore imprevisto:", cosa, motivo, ""}});
 }

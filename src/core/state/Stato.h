@@ -179,6 +179,10 @@ bool DomandaSiNo(Stato& s, const std::string& titolo, const std::string& testo);
 // "Errore:" with the program's error number; a save the folder's lock refused (75), since another
 // copy now holds the folder, says so instead.
 void AvvisoErroreScrittura(Stato& s, int numero);
+// After a failed save of a set (VersionePrecedente) because the disk would not give one of its
+// files: the read notice naming it (as in the data folder), and true; false, with no notice, when
+// the failure was no read, for the caller's own notice.
+bool AvvisoInsiemeNonLetto(Stato& s, const VersionePrecedente& insieme);
 // The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
 // "Errore:", what was being done (`cosa`) and why it failed (`motivo`), rather than a silent stop.
 void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo);

@@ -388,7 +388,8 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
   if (s.esecuzione.ColonneCaricate && salvaColonne) {
     coppiaPrima.emplace(s.dati.Strato(), std::vector{cna, sse});
     if (coppiaPrima->Errore()) {
-      AvvisoErroreScrittura(s, NumeroErroreFile(coppiaPrima->Errore()));
+      if (!AvvisoInsiemeNonLetto(s, *coppiaPrima))
+        AvvisoErroreScrittura(s, NumeroErroreFile(coppiaPrima->Errore()));
       return false;
     }
     int numero = 0;
@@ -409,7 +410,9 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
     return false;
   }
   if (coppiaPrima && !coppiaPrima->Conferma()) {
-    AvvisoErroreScrittura(s, coppiaPrima->Errore() ? NumeroErroreFile(coppiaPrima->Errore()) : 75);
+    if (!AvvisoInsiemeNonLetto(s, *coppiaPrima))
+      AvvisoErroreScrittura(s,
+                            coppiaPrima->Errore() ? NumeroErroreFile(coppiaPrima->Errore()) : 75);
     return false;
   }
   if (colonneScritte) {

@@ -289,7 +289,8 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
       return false;
     }
     if (!prima.Conferma()) {
-      AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, kFileCambiatiDaAltri);
+      if (!AvvisoInsiemeNonLetto(s, prima))
+        AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, kFileCambiatiDaAltri);
       return false;
     }
   } else {
@@ -428,7 +429,7 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
     return false;
   }
   if (!prima.Conferma()) {
-    AvvisoSalvataggioFallito(s, nome, kFileCambiatiDaAltri);
+    if (!AvvisoInsiemeNonLetto(s, prima)) AvvisoSalvataggioFallito(s, nome, kFileCambiatiDaAltri);
     v.CodiceVideo = 99;
     return false;
   }

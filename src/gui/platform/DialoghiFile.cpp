@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QTreeView>
+#include <QUrl>
 
 #include "core/shell/Avvio.h"
 #include "core/state/Stato.h"
@@ -37,6 +38,11 @@ QString DialogoFile(QWidget* genitore, ModoDialogoFile modo, const QString& tito
   PreparaDialogoFile(d, modo, titolo, nomeProposto, filtro, cartella);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().constFirst();
+}
+
+std::string PercorsoDaUrl(const QUrl& url) {
+  if (!url.isLocalFile()) return {};
+  return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "core/base/Cp1252.h"
 #include "core/state/Stato.h"
 #include "core/systems/TrasferimentoSistemi.h"
+#include "gui/platform/DialoghiFile.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/systems/ElencoFile.h"
@@ -38,10 +40,10 @@ const QColor kBande[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
 
 std::function<std::string(QWidget*, const std::string&)> Importa::ScegliCartella =
     [](QWidget* w, const std::string& da) {
-      return QFile::encodeName(QFileDialog::getExistingDirectory(
-                                   w, QStringLiteral("Scegli la cartella:"),
-                                   QFile::decodeName(QByteArray::fromStdString(da))))
-          .toStdString();
+      // Through the URL: a QString would turn a Latin-1 name into another folder's.
+      return PercorsoDaUrl(QFileDialog::getExistingDirectoryUrl(
+          w, QStringLiteral("Scegli la cartella:"),
+          QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(da)))));
     };
 
 Importa::Importa(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
@@ -49,6 +51,26 @@ class StratoSenzaRinomina : public StratoFile {
                            const std::filesystem::path&) const override {
     return {EXDEV, std::generic_category()};
   }
+};
+
+// A fault at each step in turn, with the rename of the editor's work copy over the archive
+// always refused, so that every run reaches the work copy's removal; those removals counted.
+class GuastoSenzaRinominaDelLavoro : public test::StratoGuasto {
+ public:
+  using StratoGuasto::StratoGuasto;
+  std::error_code Rinomina(const std::filesystem::path& da,
+                           const std::filesystem::path& a) const override {
+    if (da.filename() == std::filesystem::path(kFileArchivioLavoro).filename()) {
+      ++rinomine;
+      return {EXDEV, std::generic_category()};
+    }
+    return StratoGuasto::Rinomina(da, a);
+  }
+  std::error_code Rimuovi(const std::filesystem::path& p) const override {
+    if (p.filename() == std::filesystem::path(kFileArchivioLavoro).filename()) ++rimozioni;
+    return StratoGuasto::Rimuovi(p);
+  }
+  mutable int rinomine = 0, rimozioni = 0;
 };
 
 struct ProvaArchivio : test::StatoDiProva {
@@ -163,17 +185,20 @@ TEST(Archivio, RiscritturaUccisaLasciaArchivioESistemaInsieme) {
       [&](const std::filesystem::path&) { ASSERT_TRUE(p.s.dati.Prepara()); });
 }
 
-// The archive editor's save with a fault at each step of its reads, writes and rename in turn:
-// false with the archive and its system as they were, or true with the three new files; no
-// temporary file or kept copy stays behind either way.
+// The archive editor's save with a fault at each step of its reads, writes, rename and removal
+// in turn: false with the archive and its system as they were, or true with the three new files;
+// no temporary file or kept copy stays behind either way, once the next start has tidied up (a
+// work copy whose removal failed is hidden until then).
 TEST(Archivio, RiscritturaAOgniPassoGuasto) {
   struct Caso {
     const char* nome;
-    bool archivio;  // an archive and its system there before
+    bool archivio;       // an archive and its system there before
+    bool senzaRinomina;  // the work copy's rename refused: the save ends removing it
   };
   const std::vector<RigaEditorArchivio> griglia = {{"01-02-2017", "01-02-03-04-05-06", "07"}};
-  for (const Caso& k :
-       std::initializer_list<Caso>{{"archivio esistente", true}, {"primo archivio", false}}) {
+  for (const Caso& k : std::initializer_list<Caso>{{"archivio esistente", true, false},
+                                                   {"primo archivio", false, false},
+                                                   {"rinomina rifiutata", true, true}}) {
     SCOPED_TRACE(k.nome);
     const std::int64_t saltate = k.archivio ? 5 : 0;
     const auto prepara = [&](ProvaArchivio& p) {
@@ -193,20 +218,29 @@ TEST(Archivio, RiscritturaAOgniPassoGuasto) {
       ASSERT_TRUE(RiscriviArchivio(p.s, saltate, griglia));
       nuovi = cartella(p);
     }
-    const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    const auto giro = [&](const auto& strato, int guasto) {
       SCOPED_TRACE(guasto);
       ProvaArchivio p(5);
       prepara(p);
       const test::FileCartella prima = cartella(p);
       p.s.dati.UsaStrato(strato);
       const bool scritto = RiscriviArchivio(p.s, saltate, griglia);
-      test::AlProssimoAvvio(p.s);
-      if (!scritto) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(strato)>, GuastoSenzaRinominaDelLavoro>) {
+        EXPECT_FALSE(scritto);
+        // The removal goes through the layer, so that its fault is one of the steps.
+        if (strato.rinomine > 0) {
+          EXPECT_EQ(strato.rimozioni, 1);
+        }
+      } else if (!scritto) {
         EXPECT_TRUE(strato.Guastato());
       }
+      test::AlProssimoAvvio(p.s);
       EXPECT_TRUE(cartella(p) == (scritto ? nuovi : prima)) << (scritto ? "new" : "old");
-    });
+    };
+    const int passi = k.senzaRinomina ? test::FinoASenzaGuasto<GuastoSenzaRinominaDelLavoro>(giro)
+                                      : test::FinoASenzaGuasto(giro);
     EXPECT_GT(passi, 0);
+    if (k.senzaRinomina) continue;
     // The rename goes through the layer too: one refused leaves the old files.
     ProvaArchivio p(5);
     prepara(p);

@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 
+#include "core/CorrenteInterrotta.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "gui/Controlli.h"
+#include "gui/platform/DialoghiFile.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/systems/Importa.h"
 
@@ -102,6 +114,98 @@ TEST(Importa, UnaCartellaDalNomeLatin1) {
   w.CommUnita->click();
   Importa::ScegliCartella = prima;
   EXPECT_TRUE(w.Drive1->text().endsWith(QStringLiteral("/citt\u00e0")));
+  ASSERT_EQ(w.MSFGestioneS->rowCount(), 1);
+  EXPECT_EQ(TestoCella(w.MSFGestioneS, 0, 1), QStringLiteral("altro"));
+  w.MSFGestioneS->setCurrentCell(0, 1);
+  w.CommApri->click();
+  EXPECT_EQ(p.Leggi("kvz/altro.sse"), "altro");
+}
+
+// The real folder dialog (Qt's own, as offscreen), driven as a user would: a folder is picked from
+// its list and the export writes there and nowhere else. A folder whose name is in Latin-1 bytes
+// is not in that list at all: Qt's directory listing leaves out every name that is no UTF-8, so
+// the dialog cannot reach it. A dialog that hands the folder as a URL keeping its bytes
+// percent-encoded gives exactly that folder; a QString could not hold them.
+TEST(Importa, IlDialogoDelleCartelleDaLaCartellaScelta) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea u;
+  const std::filesystem::path latin1 = u.Percorso() / "caf\xe9";
+  const std::filesystem::path utf8 = u.Percorso() / "citt\xc3\xa0";
+  std::filesystem::create_directories(latin1);
+  std::filesystem::create_directories(utf8);
+  p.Scrivi("kvz/mio.sse", "impostazioni");
+  p.Scrivi("kvz/mio.cna", "colonne");
+  Importa w(p.s);
+  w.show();
+  // The dialog starts in the folder shown.
+  w.ImpostaCartella(u.Percorso().string());
+  // Qt's own refusal of a choice, should it come, is closed and kept.
+  QString rifiuto;
+  QTimer guardia;
+  QObject::connect(&guardia, &QTimer::timeout, [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      rifiuto = m->text();
+      m->reject();
+    }
+  });
+  guardia.start(20);
+  QStringList elencati;
+  const auto scegli = [&](QWidget* d) {
+    auto* elenco = d->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(elenco, nullptr);
+    // The dialog lists the folder in a thread of its own, in one batch for so few names: a while
+    // more once the first is there.
+    QModelIndex voce;
+    QElapsedTimer attesa;
+    attesa.start();
+    qint64 fine = 5000;
+    while (attesa.elapsed() < fine && elencati.size() < 2) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(2);
+      const QModelIndex radice = elenco->rootIndex();
+      const QAbstractItemModel* m = elenco->model();
+      elencati.clear();
+      for (int r = 0; r < m->rowCount(radice); ++r) {
+        elencati << m->index(r, 0, radice).data().toString();
+        if (elencati.back() == QStringLiteral("citt\u00e0")) voce = m->index(r, 0, radice);
+      }
+      if (!elencati.isEmpty() && fine == 5000) fine = attesa.elapsed() + 300;
+    }
+    if (voce.isValid()) {
+      elenco->setCurrentIndex(voce);
+      d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+          ->button(QDialogButtonBox::Open)
+          ->click();
+    }
+    // Still open: the choice was refused.
+    if (d->isVisible()) qobject_cast<QDialog*>(d)->reject();
+  };
+  auto resto = test::RispondiModali({{QStringLiteral("QFileDialog"), scegli}});
+  w.CommUnita->click();
+  guardia.stop();
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(elencati, QStringList{QStringLiteral("citt\u00e0")});
+  EXPECT_EQ(rifiuto, QString());
+  EXPECT_TRUE(w.Drive1->text().endsWith(QStringLiteral("/citt\u00e0")))
+      << w.Drive1->text().toStdString();
+  w.CommApri->click();
+  const test::FileCartella esportati = test::LeggiCartella(u.Percorso());
+  EXPECT_EQ(esportati.count("citt\xc3\xa0/mio.cna"), 1u);
+  EXPECT_EQ(esportati.count("citt\xc3\xa0/mio.sse"), 1u);
+  for (const auto& [nome, byte] : esportati) EXPECT_EQ(nome.rfind("citt\xc3\xa0/", 0), 0u) << nome;
+
+  // The Latin-1 folder as a URL that keeps its bytes, and as a QString turns it into.
+  const QUrl conByte = QUrl::fromEncoded(
+      "file://" + QByteArray::fromStdString(latin1.string()).toPercentEncoding("/"));
+  EXPECT_EQ(PercorsoDaUrl(conByte), latin1.string());
+  EXPECT_NE(PercorsoDaUrl(QUrl::fromLocalFile(QFile::decodeName(latin1.c_str()))), latin1.string());
+  EXPECT_EQ(PercorsoDaUrl(QUrl(QStringLiteral("smb://server/caf"))), "");
+  std::ofstream(latin1 / "altro.sse", std::ios::binary) << "altro";
+  const auto prima = Importa::ScegliCartella;
+  Importa::ScegliCartella = [&](QWidget*, const std::string&) { return PercorsoDaUrl(conByte); };
+  w.Option1[1]->click();
+  w.CommUnita->click();
+  Importa::ScegliCartella = prima;
   ASSERT_EQ(w.MSFGestioneS->rowCount(), 1);
   EXPECT_EQ(TestoCella(w.MSFGestioneS, 0, 1), QStringLiteral("altro"));
   w.MSFGestioneS->setCurrentCell(0, 1);

@@ -139,7 +139,8 @@ bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::stri
   VersionePrecedente coppia(s.dati.Strato(),
                             {percorso, s.dati.Percorso(FileNumeroProgressivo(concorso))});
   if (coppia.Errore()) {
-    AvvisoErroreScrittura(s, NumeroErroreFile(coppia.Errore()));
+    if (!AvvisoInsiemeNonLetto(s, coppia))
+      AvvisoErroreScrittura(s, NumeroErroreFile(coppia.Errore()));
     return false;
   }
   // A register an editor saved as marked UTF-8 takes the block in UTF-8: it still reads whole.
@@ -152,7 +153,7 @@ bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::stri
   }
   if (!ScriviNumeroProgressivo(s, concorso)) return false;  // it gave its notice
   if (!coppia.Conferma()) {
-    AvvisoErroreScrittura(s, 75);
+    if (!AvvisoInsiemeNonLetto(s, coppia)) AvvisoErroreScrittura(s, 75);
     return false;
   }
   return true;

@@ -100,7 +100,8 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
       !sse.Salva(s.dati.Strato(), percorsoSse, nullptr, &errore) || !vecchia.Conferma()) {
     vecchia.Rimetti();
     // The notice of the error that stopped it; a marker that is no longer ours has none.
-    AvvisoErroreScrittura(s, errore ? NumeroErroreFile(errore) : 75);
+    if (!AvvisoInsiemeNonLetto(s, vecchia))
+      AvvisoErroreScrittura(s, errore ? NumeroErroreFile(errore) : 75);
     return false;
   }
   return true;
