@@ -1367,5 +1367,70 @@ TEST(LettureGuaste, OgniPassoGuastoLasciaTuttoComEra) {
   }
 }
 
+// A save of several files reads each new one back for its check values: a disk that will not give
+// it back (at that reading, or at any earlier one of the save) stops the save with the read notice
+// naming the file, and leaves every file as it was. The same for every save of a set.
+TEST(LettureGuaste, UnFileDellInsiemeNonRilettoDaLAvvisoDiLettura) {
+  struct Salvataggio {
+    const char* nome;
+    std::string file;  // its name in the notice
+    std::function<void(Prova&)> salva;
+  };
+  const std::vector<Salvataggio> casi{
+      {"sistema", "kvz/mio.cna",
+       [](Prova& p) {
+         test::SistemaDaSalvare(p.t.s, "mio", 3);
+         SalvaSistema(p.t.s, p.av);
+       }},
+      {"registro del banco e contatore", FileNumeroProgressivo(7),
+       [](Prova& p) { AccodaRegistro(p.t.s, 7, {"7  8  9  10  11  12  "}); }},
+      {"unione di due sistemi", "kvz/unito.cna",
+       [](Prova& p) {
+         RichiestaUnione r;
+         r.primo = "uno";
+         r.secondo = "due";
+         r.unito = "unito";
+         EseguiUnione(p.t.s, r, p.av);
+       }},
+      {"operazione fra colonne", "kvz/unito.sse",
+       [](Prova& p) {
+         RichiestaOperazione r;
+         r.op = OperazioneColonne::Sottrazione;
+         r.primo = "uno";
+         r.secondo = "due";
+         r.risultato = "unito";
+         EseguiOperazioneColonne(p.t.s, r, p.av);
+       }},
+  };
+  for (const Salvataggio& k : casi) {
+    SCOPED_TRACE(k.nome);
+    int dopo = 0;
+    for (;; ++dopo) {
+      SCOPED_TRACE(testing::Message() << "after " << dopo << " readings");
+      Prova p;
+      SistemaDiDue(p, "mio");
+      DueSistemi(p);
+      fs::create_directories(p.t.s.dati.Percorso("giocate"));
+      p.t.Scrivi(FileConcorso(7), "1  2  3  4  5  6  \r\n");
+      p.t.avvisi.mostrati.clear();
+      const auto cartella = Cartella(p.t.s.dati.Radice());
+      const test::StratoLetturaGuasta guasto(fs::path(k.file).filename().string(), EIO, dopo);
+      p.t.s.dati.UsaStrato(guasto);
+      k.salva(p);
+      p.t.s.dati.UsaStrato(StratoDisco());
+      if (!guasto.Guastato()) break;
+      std::vector<std::string> avvisi;
+      for (const Avviso& a : p.t.avvisi.mostrati)
+        avvisi.push_back(a.titolo.value_or("") + "|" + a.righe[1].value_or("") + "|" +
+                         a.righe[2].value_or(""));
+      EXPECT_EQ(avvisi,
+                std::vector<std::string>{"Errore di lettura:|Lettura non riuscita:|" + k.file});
+      test::AlProssimoAvvio(p.t.s);
+      EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
+    }
+    EXPECT_GT(dopo, 0) << "no reading of the file met the fault";
+  }
+}
+
 }  // namespace
 }  // namespace zef

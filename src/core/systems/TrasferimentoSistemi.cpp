@@ -116,7 +116,10 @@ bool TrasferisciVoce(Stato& s, const VoceTrasferimento& v, const fs::path& carte
     }
     const fs::path dove = esporta ? cartella : s.dati.Percorso("kvz");
     coppia.emplace(s.dati.Strato(), std::vector{dove / file[1], dove / file[0]});
-    if (coppia->Errore()) return false;
+    if (coppia->Errore()) {
+      *avvisato = AvvisoInsiemeNonLetto(s, *coppia);
+      return false;
+    }
   }
   for (std::size_t i = 0; i < file.size(); ++i) {
     const fs::path qui = s.dati.Percorso(locale + file[i]);
@@ -127,7 +130,11 @@ bool TrasferisciVoce(Stato& s, const VoceTrasferimento& v, const fs::path& carte
     // A system saved without its columns has no columns file; any other failure counts.
     if (fatta ? !*fatta : i == 0) return false;
   }
-  return !coppia || coppia->Conferma();
+  if (coppia && !coppia->Conferma()) {
+    *avvisato = AvvisoInsiemeNonLetto(s, *coppia);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zef
