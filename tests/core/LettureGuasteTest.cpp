@@ -127,6 +127,23 @@ void DueSistemi(Prova& p) {
   SistemaDiDue(p, "due");
 }
 
+// "uno" and "due" merged into "unito", and "due" taken from "uno" into it: true when done.
+bool UnisciUnoEDue(Prova& p) {
+  RichiestaUnione r;
+  r.primo = "uno";
+  r.secondo = "due";
+  r.unito = "unito";
+  return EseguiUnione(p.t.s, r, p.av).esito == EsitoUnione::Fatta;
+}
+bool TogliDueDaUno(Prova& p) {
+  RichiestaOperazione r;
+  r.op = OperazioneColonne::Sottrazione;
+  r.primo = "uno";
+  r.secondo = "due";
+  r.risultato = "unito";
+  return EseguiOperazioneColonne(p.t.s, r, p.av).esito == EsitoOperazione::Fatta;
+}
+
 std::vector<std::string> SistemaUnito(Prova& p) {
   return {p.t.Leggi("kvz/unito.sse"), p.t.Leggi("kvz/unito.cna")};
 }
@@ -307,13 +324,7 @@ std::vector<Lettore> Lettori() {
       {"unione di due sistemi",
        DueSistemi,
        {"kvz/uno.sse", "kvz/uno.cna", "kvz/due.sse", "kvz/due.cna"},
-       [](Prova& p) {
-         RichiestaUnione r;
-         r.primo = "uno";
-         r.secondo = "due";
-         r.unito = "unito";
-         return EseguiUnione(p.t.s, r, p.av).esito == EsitoUnione::Fatta;
-       },
+       UnisciUnoEDue,
        SistemaUnito,
        true,
        {},
@@ -321,14 +332,7 @@ std::vector<Lettore> Lettori() {
       {"risultato di un'operazione fra colonne",
        DueSistemi,
        {"kvz/uno.sse", "kvz/uno.cna", "kvz/due.sse", "kvz/due.cna"},
-       [](Prova& p) {
-         RichiestaOperazione r;
-         r.op = OperazioneColonne::Sottrazione;
-         r.primo = "uno";
-         r.secondo = "due";
-         r.risultato = "unito";
-         return EseguiOperazioneColonne(p.t.s, r, p.av).esito == EsitoOperazione::Fatta;
-       },
+       TogliDueDaUno,
        SistemaUnito,
        true,
        {},
@@ -1384,23 +1388,8 @@ TEST(LettureGuaste, UnFileDellInsiemeNonRilettoDaLAvvisoDiLettura) {
        }},
       {"registro del banco e contatore", FileNumeroProgressivo(7),
        [](Prova& p) { AccodaRegistro(p.t.s, 7, {"7  8  9  10  11  12  "}); }},
-      {"unione di due sistemi", "kvz/unito.cna",
-       [](Prova& p) {
-         RichiestaUnione r;
-         r.primo = "uno";
-         r.secondo = "due";
-         r.unito = "unito";
-         EseguiUnione(p.t.s, r, p.av);
-       }},
-      {"operazione fra colonne", "kvz/unito.sse",
-       [](Prova& p) {
-         RichiestaOperazione r;
-         r.op = OperazioneColonne::Sottrazione;
-         r.primo = "uno";
-         r.secondo = "due";
-         r.risultato = "unito";
-         EseguiOperazioneColonne(p.t.s, r, p.av);
-       }},
+      {"unione di due sistemi", "kvz/unito.cna", [](Prova& p) { UnisciUnoEDue(p); }},
+      {"operazione fra colonne", "kvz/unito.sse", [](Prova& p) { TogliDueDaUno(p); }},
   };
   for (const Salvataggio& k : casi) {
     SCOPED_TRACE(k.nome);
