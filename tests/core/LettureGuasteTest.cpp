@@ -1414,7 +1414,6 @@ TEST(LettureGuaste, UnFileDellInsiemeNonRilettoDaLAvvisoDiLettura) {
                          a.righe[2].value_or(""));
       EXPECT_EQ(avvisi,
                 std::vector<std::string>{"Errore di lettura:|Lettura non riuscita:|" + k.file});
-      test::AlProssimoAvvio(p.t.s);
       EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
     }
     EXPECT_GT(dopo, 0) << "no reading of the file met the fault";
