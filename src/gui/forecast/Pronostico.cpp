@@ -383,11 +383,14 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
       k += s_.pronostico.StatoNumeri[x] == 1 || s_.pronostico.StatoNumeri[x] == 2;
     return k;
   };
-  // Below the board and the buttons, the whole width of the window.
-  esterno->addWidget(fram_);
+  // Below the board and the buttons, the whole width of the window; beside the music player
+  // when that is open too, so that the window keeps to a small screen's height.
+  auto* sotto = new QHBoxLayout;
+  esterno->addLayout(sotto, 1);
+  sotto->addWidget(fram_);
   framFrequenza_ = PannelloFrequenzaNumeri(s_, corpo_);
   framFrequenza_->cicloSemplice = true;
-  esterno->addWidget(framFrequenza_, 1);
+  sotto->addWidget(framFrequenza_, 1);
   tabellone_.DopoConteggio = [this] { StatistichePronostico(); };
   connect(this, &QMdiSubWindow::aboutToActivate, this, &Pronostico::StatistichePronostico);
   principale->addLayout(sinistra);
@@ -457,7 +460,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   frame3_ = new FrameMusica(s_, corpo_);
   frame3_->hide();
   connect(frame3_, &FrameMusica::Chiuso, this, &Pronostico::NascondiMusica);
-  esterno->addWidget(frame3_);
+  sotto->addWidget(frame3_, 0, Qt::AlignTop);
   setWidget(corpo_);
 
   tabellone_.Ricalcola = [this] { CicloRicalcolo(s_, *this); };
@@ -477,9 +480,9 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   // Never smaller than 8280 x 7530 twips, nor than its contents need.
   frame1_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   adjustSize();
-  minimo_ = size().expandedTo(QSize(Pixel(8280), Pixel(7530)));
-  setMinimumSize(minimo_);
-  resize(minimo_);
+  const QSize iniziale = size();
+  Vincola();
+  resize(iniziale.expandedTo(minimumSize()));
   TieniNelloSchermo(*this);
   const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                          : QSize(1024, 768);
@@ -546,8 +549,7 @@ void Pronostico::MostraStatistiche(bool pronostico) {
   if (questo->Aperto()) {
     questo->hide();
     // Back to the height without the panel: the left column closes up again.
-    corpo_->layout()->invalidate();
-    corpo_->layout()->activate();
+    Vincola();
     resize(width(), std::max(minimumHeight(), sizeHint().height()));
     TieniNelloSchermo(*this);
     return;
@@ -555,6 +557,7 @@ void Pronostico::MostraStatistiche(bool pronostico) {
   altro->hide();
   questo->CalcolaStatisticheArchivio();
   questo->show();
+  Vincola();
   // Large enough for the panel, never lower than 7530 twips.
   const QSize serve = sizeHint();
   const int altezza = std::max({height(), Pixel(7530), serve.height()});
@@ -605,10 +608,19 @@ void Pronostico::Aggiorna() {
 
 void Pronostico::AdattaAlContenuto() {
   // The layout's need, with the frame's title whole (a fixed frame takes only its hint).
-  corpo_->layout()->activate();
+  Vincola();
   const QSize serve = sizeHint().expandedTo(minimumSizeHint());
   if (serve.width() > width() || serve.height() > height()) resize(size().expandedTo(serve));
   TieniNelloSchermo(*this);
+}
+
+void Pronostico::Vincola() {
+  corpo_->layout()->invalidate();
+  corpo_->layout()->activate();
+  // What the frame's own layout needs for the contents shown now: a minimum set once would let
+  // a panel shown later squeeze the board and the counts.
+  const QSize contenuti = layout() ? layout()->totalMinimumSize() : QSize();
+  setMinimumSize(QSize(Pixel(8280), Pixel(7530)).expandedTo(contenuti));
 }
 
 void Pronostico::AggiornaProgresso() {
@@ -643,7 +655,7 @@ void Pronostico::MostraMusica() {
   showNormal();
   frame3_->show();
   SegnaMusicaAperta(s_, true);
-  setMinimumSize(minimo_.width(), minimo_.height() + frame3_->sizeHint().height());
+  Vincola();
   resize(width(), std::max(Pixel(9200), minimumHeight()));
   TieniNelloSchermo(*this);
   comandi_->Aggiorna();
@@ -652,8 +664,8 @@ void Pronostico::MostraMusica() {
 void Pronostico::NascondiMusica() {
   frame3_->hide();
   SegnaMusicaAperta(s_, false);
-  setMinimumSize(minimo_);
-  resize(width(), std::max(Pixel(7530), minimo_.height()));
+  Vincola();
+  resize(width(), std::max(Pixel(7530), minimumHeight()));
   TieniNelloSchermo(*this);
   comandi_->Aggiorna();
 }
@@ -699,6 +711,15 @@ bool Pronostico::eventFilter(QObject* o, QEvent* e) {
 bool Pronostico::event(QEvent* e) {
   if (e->type() == QEvent::LayoutRequest && VincoliInvariati()) return QWidget::event(e);
   // NOLINTEND(bugprone-parent-virtual-call)
+  // Longer figures or titles widen the contents: the window grows with them, never squeezes them.
+  if (e->type() == QEvent::LayoutRequest) {
+    const bool fatto = QMdiSubWindow::event(e);
+    if (const QLayout* l = layout()) {
+      const QSize serve = minimumSize().expandedTo(l->totalMinimumSize());
+      if (serve != minimumSize()) setMinimumSize(serve);
+    }
+    return fatto;
+  }
   // F3, F4, F5 and F11 mean this window's commands while it has the focus, not the menu
   // shortcuts; the other keys (F2 close, F6.. the windows) mean the same as the menu entries.
   if (e->type() == QEvent::ShortcutOverride) {

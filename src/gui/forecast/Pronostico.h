@@ -154,6 +154,8 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void NascondiMusica();
   // Grows the window to what its contents need (a longer frame title, a label shown).
   void AdattaAlContenuto();
+  // Never smaller than 8280 x 7530 twips, nor than the contents shown need.
+  void Vincola();
   // True when the MDI frame's size constraints would come out as they are.
   bool VincoliInvariati();
 
@@ -176,7 +178,6 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   PannelloStatistiche* fram_;
   PannelloStatistiche* framFrequenza_;
   FrameMusica* frame3_;
-  QSize minimo_;
   // What the MDI frame's size constraints hang on, as they were last worked out.
   struct Vincoli {
     QSize layout, minimo, dimensione;

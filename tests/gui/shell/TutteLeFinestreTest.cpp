@@ -123,6 +123,19 @@ std::vector<std::string> ControlliFuori(const QWidget& finestra, const QRect& ar
                        std::to_string(serve.width()) + "x" + std::to_string(serve.height()) +
                        ") non entrano nello schermo " + Rettangolo(area));
   }
+  // Its contents have the room their layout needs: squeezed below it, controls are cut or lie
+  // on each other.
+  const QWidget* contenuto = &finestra;
+  if (const auto* sotto = qobject_cast<const QMdiSubWindow*>(&finestra)) contenuto = sotto->widget();
+  if (const auto* a = qobject_cast<const QScrollArea*>(contenuto)) contenuto = a->widget();
+  if (contenuto && contenuto->layout()) {
+    const QSize serve = contenuto->layout()->totalMinimumSize();
+    if (serve.width() > contenuto->width() || serve.height() > contenuto->height())
+      guasti.push_back("i contenuti servono " + std::to_string(serve.width()) + "x" +
+                       std::to_string(serve.height()) + " e hanno " +
+                       std::to_string(contenuto->width()) + "x" +
+                       std::to_string(contenuto->height()));
+  }
   for (const QWidget* c : finestra.findChildren<QWidget*>()) {
     if (!c->isVisible() || (!Controllo(c) && c != inPiu) || c->window() != finestra.window())
       continue;
@@ -661,9 +674,8 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
     }
 }
 
-// With the desktop's letters larger the two start-up windows no longer fit side by side on the
-// small screen: the conditions keep their whole grid at the right, the forecast window beside
-// them scrolls.
+// With the desktop's letters as large as a GTK desktop's the two start-up windows still share
+// the small screen side by side, each whole: neither scrolls sideways.
 TEST(TutteLeFinestre, AvvioConCaratteriGrandi) {
   const QFont prima = QApplication::font();
   QFont grande = prima;
@@ -684,7 +696,8 @@ TEST(TutteLeFinestre, AvvioConCaratteriGrandi) {
         << area.width() << ": " << Rettangolo(pronostico->geometry()) << " "
         << Rettangolo(condizioni->geometry());
     Giro giro(m, area);
-    giro.lateraliAmmessi = true;
+    fprintf(stderr, "DBG font %f %s area %s p %s c %s pmin %dx%d phint %dx%d cmin %dx%d\n", QApplication::font().pointSizeF(), QApplication::font().family().toStdString().c_str(), Rettangolo(giro.AreaDiLavoro()).c_str(), Rettangolo(pronostico->geometry()).c_str(), Rettangolo(condizioni->geometry()).c_str(),
+      pronostico->minimumSizeHint().width(), pronostico->minimumSizeHint().height(), pronostico->sizeHint().width(), pronostico->sizeHint().height(), condizioni->minimumSizeHint().width(), condizioni->minimumSizeHint().height());
     giro.Verifica(*pronostico, giro.AreaDiLavoro());
     giro.Verifica(*condizioni, giro.AreaDiLavoro());
   }
