@@ -23,6 +23,14 @@ constexpr int kLarghezzaColonna = 2500, kAltezzaRiga = 225;  // twips
 // The slider's own range, kept when the mixer has no volume control.
 constexpr int kMinimoProgetto = 0, kMassimoProgetto = 10;
 
+// A notice that wraps its lines without asking the window's layouts for a height for each width:
+// those would then give every panel beside it its full height, squeezing the board above.
+class AvvisoACapo : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool hasHeightForWidth() const override { return false; }
+};
+
 int CodiceTasto(int tasto, Qt::KeyboardModifiers m) {
   const bool tastierino = m & Qt::KeypadModifier;
   switch (tasto) {
@@ -81,11 +89,12 @@ FrameMusica::FrameMusica(Stato& s, QWidget* parent)
   Text1->setAlignment(Qt::AlignRight);
   volume->addWidget(Text1);
   destra->addLayout(volume);
-  avviso_ = new QLabel(this);
+  avviso_ = new AvvisoACapo(this);
   avviso_->setObjectName(QStringLiteral("AvvisoMusica"));
   avviso_->setWordWrap(true);
   avviso_->setStyleSheet(QStringLiteral("color: rgb(160,0,0)"));
   avviso_->hide();
+  avviso_->installEventFilter(this);
   destra->addWidget(avviso_);
   destra->addStretch();
   riga->addLayout(destra, 1);
@@ -143,9 +152,16 @@ void FrameMusica::Slider1_Change() {
 void FrameMusica::Avvisa(const QString& testo) {
   avviso_->setText(testo);
   avviso_->setVisible(!testo.isEmpty());
+  RigheAvviso();
+}
+
+void FrameMusica::RigheAvviso() {
+  const int altezza = avviso_->heightForWidth(avviso_->width());
+  if (altezza > 0 && altezza != avviso_->minimumHeight()) avviso_->setMinimumHeight(altezza);
 }
 
 bool FrameMusica::eventFilter(QObject* o, QEvent* e) {
+  if (o == avviso_ && e->type() == QEvent::Resize) RigheAvviso();
   if (e->type() != QEvent::KeyPress) return QGroupBox::eventFilter(o, e);
   auto* k = static_cast<QKeyEvent*>(e);
   if (o == MSFGestioneS) {

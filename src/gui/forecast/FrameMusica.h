@@ -37,6 +37,9 @@ class FrameMusica : public QGroupBox {
   void CloseMid_Click();
   void Slider1_Change();
   void Avvisa(const QString& testo);
+  // The notice keeps the lines it takes at its width: a window's minimum counts it as one line,
+  // so a narrow frame would take the missing ones from the controls above it.
+  void RigheAvviso();
 
   Stato& s_;
   QTableWidget* MSFGestioneS;

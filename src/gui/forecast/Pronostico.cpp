@@ -400,6 +400,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   auto* frame2 = new QGroupBox(corpo_);
   frame2->setObjectName(QStringLiteral("Frame2"));
   auto* pannello = new QGridLayout(frame2);
+  // Close rows: with a panel under the board the window keeps to a 768-pixel screen.
+  pannello->setVerticalSpacing(2);
   struct Voce {
     const char* didascalia;
     int labba;
@@ -561,7 +563,9 @@ void Pronostico::MostraStatistiche(bool pronostico) {
   // Large enough for the panel, never lower than 7530 twips.
   const QSize serve = sizeHint();
   const int altezza = std::max({height(), Pixel(7530), serve.height()});
-  const int larghezza = std::max(width(), serve.width());
+  // Beside the music player the grid scrolls sideways from its first columns instead: wider, the
+  // window would cover "Condizioni:" beside it.
+  const int larghezza = std::max(width(), frame3_->isHidden() ? serve.width() : minimumWidth());
   if (altezza > height() || larghezza > width()) resize(larghezza, altezza);
   TieniNelloSchermo(*this);
 }

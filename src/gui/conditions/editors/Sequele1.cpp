@@ -154,6 +154,9 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
   Pannello()->Griglia()->setMinimumWidth(0);
   setMinimumWidth(0);
   setMaximumWidth(piena);
+  // The minimum set above holds instead of the layout's: as low as the layout allows, no lower.
+  layout()->activate();
+  setMinimumHeight(std::max(minimumHeight(), layout()->totalMinimumSize().height()));
   resize(piena, minimumHeight());
   ConcludiApertura();
 }
