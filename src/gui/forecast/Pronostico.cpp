@@ -485,7 +485,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   const QSize iniziale = size();
   Vincola();
   resize(iniziale.expandedTo(minimumSize()));
-  TieniNelloSchermo(*this);
+  // Kept on the screen as a window of the work area, once it is in it (CaricaPronostico): fitted
+  // to the screen as a window of its own, its contents would scroll for good.
   const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                          : QSize(1024, 768);
   const int sx = s_.PosizioniFinestre[5], sy = s_.PosizioniFinestre[6];
@@ -794,6 +795,7 @@ void CaricaPronostico(FinestraPrincipale& principale) {
   Pronostico& w = principale.Finestre().Ottieni<Pronostico>(
       [&] { return new Pronostico(s, nullptr, &principale.Comandi()); });
   if (!w.mdiArea()) principale.Area()->addSubWindow(&w);
+  TieniNelloSchermo(w);
   w.showNormal();
 }
 

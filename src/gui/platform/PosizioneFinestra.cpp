@@ -430,19 +430,33 @@ void AdattaAlloSchermo(QWidget& finestra, Adattamento modo) {
   finestra.setAttribute(Qt::WA_Resized, ridimensionata);
 }
 
+// The width a window of the work area needs to show its contents whole, without scrolling
+// sideways: once they scroll, what they need with the window's frame around them.
+int LarghezzaIntera(const QMdiSubWindow& finestra) {
+  const int propria = std::max(finestra.minimumWidth(), finestra.minimumSizeHint().width());
+  const auto* sa = qobject_cast<const QScrollArea*>(finestra.widget());
+  if (!finestra.property(kChiaveScorrimento).toBool() || !sa || !sa->widget()) return propria;
+  const QWidget* c = sa->widget();
+  const int contenuti = c->minimumSizeHint().expandedTo(c->minimumSize()).width();
+  return std::max(propria, finestra.width() - sa->viewport()->width() + contenuti);
+}
+
 // The right window at the right edge of the part of the area on the screen, the left one at
-// the left edge, giving up the width the right one needs; when they cover each other.
+// the left edge, giving up the width the right one needs; when they cover each other. When the
+// left one would then have to scroll sideways, it keeps the width its contents need (as far as
+// the area allows) and the right one lies over its right part: both stay whole.
 void Affianca(QMdiSubWindow& sinistra, QMdiSubWindow& destra) {
   const QRect spazio = SpazioDellArea(destra);
   if (spazio.isEmpty() || !sinistra.geometry().intersects(destra.geometry())) return;
   destra.move(std::max(spazio.left(), spazio.right() + 1 - destra.width()), destra.y());
   sinistra.move(spazio.left(), sinistra.y());
   const int larghezza = destra.x() - spazio.left();
+  const int serve = LarghezzaIntera(sinistra);
+  if (serve > larghezza) {
+    if (sinistra.width() < serve) sinistra.resize(std::min(serve, spazio.width()), sinistra.height());
+    return;
+  }
   if (sinistra.width() <= larghezza) return;
-  // Shown normal it has no minimum of its own left: made narrower than its contents need, it
-  // would cut the captions of its buttons.
-  if (std::max(sinistra.minimumWidth(), sinistra.minimumSizeHint().width()) > larghezza)
-    ScorriSottofinestra(sinistra);
   sinistra.setProperty(kChiaveVoluta,
                        sinistra.size().expandedTo(sinistra.property(kChiaveVoluta).toSize()));
   sinistra.resize(std::max(larghezza, 1), sinistra.height());

@@ -674,8 +674,10 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
     }
 }
 
-// With the desktop's letters as large as a GTK desktop's the two start-up windows still share
-// the small screen side by side, each whole: neither scrolls sideways.
+// With the desktop's letters as large as a GTK desktop's (and larger) the two start-up windows
+// stay whole and neither scrolls sideways: side by side where the work area is wide enough for
+// both, as on the large screen; else the forecast window keeps the width it needs and
+// "Condizioni:" lies over its right part, at the area's right edge.
 TEST(TutteLeFinestre, AvvioConCaratteriGrandi) {
   const QFont prima = QApplication::font();
   QFont grande = prima;
@@ -692,12 +694,18 @@ TEST(TutteLeFinestre, AvvioConCaratteriGrandi) {
     auto* condizioni = m.findChild<CondizioniInGioco*>();
     ASSERT_NE(pronostico, nullptr);
     ASSERT_NE(condizioni, nullptr);
-    EXPECT_FALSE(pronostico->geometry().intersects(condizioni->geometry()))
-        << area.width() << ": " << Rettangolo(pronostico->geometry()) << " "
-        << Rettangolo(condizioni->geometry());
+    const QRect vista = m.Area()->viewport()->rect();
+    const bool affiancate = pronostico->width() + condizioni->width() <= vista.width();
+    EXPECT_TRUE(affiancate || area.width() < 1280) << Rettangolo(pronostico->geometry());
+    if (affiancate)
+      EXPECT_FALSE(pronostico->geometry().intersects(condizioni->geometry()))
+          << area.width() << ": " << Rettangolo(pronostico->geometry()) << " "
+          << Rettangolo(condizioni->geometry());
+    else
+      EXPECT_TRUE(pronostico->x() == vista.left() && condizioni->geometry().right() == vista.right())
+          << area.width() << ": " << Rettangolo(pronostico->geometry()) << " "
+          << Rettangolo(condizioni->geometry());
     Giro giro(m, area);
-    fprintf(stderr, "DBG font %f %s area %s p %s c %s pmin %dx%d phint %dx%d cmin %dx%d\n", QApplication::font().pointSizeF(), QApplication::font().family().toStdString().c_str(), Rettangolo(giro.AreaDiLavoro()).c_str(), Rettangolo(pronostico->geometry()).c_str(), Rettangolo(condizioni->geometry()).c_str(),
-      pronostico->minimumSizeHint().width(), pronostico->minimumSizeHint().height(), pronostico->sizeHint().width(), pronostico->sizeHint().height(), condizioni->minimumSizeHint().width(), condizioni->minimumSizeHint().height());
     giro.Verifica(*pronostico, giro.AreaDiLavoro());
     giro.Verifica(*condizioni, giro.AreaDiLavoro());
   }
