@@ -435,20 +435,25 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   pannello->addWidget(labNumConcorso_, r, 1);
   destra->addWidget(frame2);
 
-  // Buttons in their places, two to a row; each shows its command of the registry.
-  const int ordine[] = {0, 2, 8, 1, 3, 9, 4, 5, 7, 6, 10, 11, 13, 14};
+  // Buttons in their places, two to a row; each shows its command of the registry. The long
+  // captions share the first column, so that the window keeps beside "Condizioni:" with a
+  // desktop's larger letters; the stop button shows in the place of button 8 during a run.
+  struct Posto {
+    int indice, riga, colonna;
+  };
+  const Posto posti[] = {{0, 0, 0},  {3, 0, 1},  {8, 1, 0},  {2, 1, 0},  {4, 1, 1},
+                         {1, 2, 0},  {7, 2, 1},  {5, 3, 0},  {11, 3, 1}, {6, 4, 0},
+                         {10, 4, 1}, {13, 5, 0}, {14, 5, 1}, {9, 6, 0}};
   CollegaComandi();
   auto* bottoni = new QGridLayout;
   // Narrow gaps: the longest captions need the room.
   bottoni->setHorizontalSpacing(2);
-  int k = 0;
-  for (int i : ordine) {
+  for (const Posto& p : posti) {
     auto* b = new QPushButton(corpo_);
-    b->setObjectName(QStringLiteral("CalcSviluppo%1").arg(i));
-    comandi_->MostraSuPulsante(b, kComandiPulsanti[i]);
-    CalcSviluppo[i] = b;
-    bottoni->addWidget(b, k / 2, k % 2);
-    ++k;
+    b->setObjectName(QStringLiteral("CalcSviluppo%1").arg(p.indice));
+    comandi_->MostraSuPulsante(b, kComandiPulsanti[static_cast<std::size_t>(p.indice)]);
+    CalcSviluppo[static_cast<std::size_t>(p.indice)] = b;
+    bottoni->addWidget(b, p.riga, p.colonna);
   }
   CalcSviluppo[0]->setDefault(true);
   for (int i : {2, 8, 9}) TieniPostoNascosto(*CalcSviluppo[i]);

@@ -453,7 +453,8 @@ void Affianca(QMdiSubWindow& sinistra, QMdiSubWindow& destra) {
   const int larghezza = destra.x() - spazio.left();
   const int serve = LarghezzaIntera(sinistra);
   if (serve > larghezza) {
-    if (sinistra.width() < serve) sinistra.resize(std::min(serve, spazio.width()), sinistra.height());
+    if (sinistra.width() < serve)
+      sinistra.resize(std::min(serve, spazio.width()), sinistra.height());
     return;
   }
   if (sinistra.width() <= larghezza) return;

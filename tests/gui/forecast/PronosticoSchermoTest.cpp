@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QLayout>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -36,15 +35,16 @@ TEST(Pronostico, ConIPannelliRestaNelloSchermo) {
       EXPECT_TRUE(area.contains(r)) << quando << " " << area.width() << ": " << r.bottom();
       EXPECT_TRUE(v.contains(r)) << quando << " " << area.width() << ": " << r.bottom() << " "
                                  << v.bottom();
-      const QWidget* corpo = w->widget();
-      for (QWidget* c : w->findChildren<QWidget*>()) if (c->isVisible() && (c->layout() || qobject_cast<QLabel*>(c)) ) { QSize mn = c->layout() ? c->layout()->totalMinimumSize() : c->minimumSizeHint(); if (mn.height() > c->height() || mn.width() > c->width()) fprintf(stderr, "DBGS %s %s %s %dx%d < %dx%d\n", quando, c->metaObject()->className(), c->objectName().toStdString().c_str(), c->width(), c->height(), mn.width(), mn.height()); }
-      fprintf(stderr, "DBG %s %d: win %dx%d min %dx%d lay %dx%d view %d\n", quando, area.width(), w->width(), w->height(), w->minimumWidth(), w->minimumHeight(), w->layout()->totalMinimumSize().width(), w->layout()->totalMinimumSize().height(), vista->height());
-      EXPECT_EQ(qobject_cast<const QScrollArea*>(corpo), nullptr) << quando << " " << area.width();
-      if (const auto* a = qobject_cast<const QScrollArea*>(corpo)) corpo = a->widget();
-      const QSize serve = corpo->layout()->totalMinimumSize();
-      EXPECT_TRUE(corpo->width() >= serve.width() && corpo->height() >= serve.height())
-          << quando << " " << area.width() << ": " << serve.width() << "x" << serve.height()
-          << " in " << corpo->width() << "x" << corpo->height();
+      // Neither scrolling nor squeezed: every frame inside has what its layout needs.
+      EXPECT_EQ(qobject_cast<const QScrollArea*>(w->widget()), nullptr)
+          << quando << " " << area.width();
+      for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->layout()) continue;
+        const QSize serve = c->layout()->totalMinimumSize();
+        EXPECT_TRUE(c->width() >= serve.width() && c->height() >= serve.height())
+            << quando << " " << area.width() << ": " << c->objectName().toStdString() << " "
+            << serve.width() << "x" << serve.height() << " in " << c->width() << "x" << c->height();
+      }
     };
     dentro("apertura");
     w->MostraStatistiche(true);  // St.S

@@ -126,7 +126,8 @@ std::vector<std::string> ControlliFuori(const QWidget& finestra, const QRect& ar
   // Its contents have the room their layout needs: squeezed below it, controls are cut or lie
   // on each other.
   const QWidget* contenuto = &finestra;
-  if (const auto* sotto = qobject_cast<const QMdiSubWindow*>(&finestra)) contenuto = sotto->widget();
+  if (const auto* sotto = qobject_cast<const QMdiSubWindow*>(&finestra))
+    contenuto = sotto->widget();
   if (const auto* a = qobject_cast<const QScrollArea*>(contenuto)) contenuto = a->widget();
   if (contenuto && contenuto->layout()) {
     const QSize serve = contenuto->layout()->totalMinimumSize();
@@ -702,7 +703,8 @@ TEST(TutteLeFinestre, AvvioConCaratteriGrandi) {
           << area.width() << ": " << Rettangolo(pronostico->geometry()) << " "
           << Rettangolo(condizioni->geometry());
     else
-      EXPECT_TRUE(pronostico->x() == vista.left() && condizioni->geometry().right() == vista.right())
+      EXPECT_TRUE(pronostico->x() == vista.left() &&
+                  condizioni->geometry().right() == vista.right())
           << area.width() << ": " << Rettangolo(pronostico->geometry()) << " "
           << Rettangolo(condizioni->geometry());
     Giro giro(m, area);
