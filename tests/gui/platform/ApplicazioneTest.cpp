@@ -268,9 +268,10 @@ TEST_F(Posizionamento, NellAreaAltaScorreSenzaSchiacciare) {
   EXPECT_LE(bassa->geometry().bottom(), area.viewport()->rect().bottom());
 }
 
-// The two windows that open together are placed side by side while the main window is still
-// small; once it takes its final size they are placed again: the left one gets back the width
-// it gave up, and its contents no longer scroll. Moved by the user, they stay where they are.
+// The two windows that open together are placed while the main window is still too small for
+// both side by side: the right one lies over the left one, which stays whole; once the main
+// window takes its final size they are placed again, side by side, the left one at the width
+// it asked for. Moved by the user, they stay where they are.
 TEST_F(Posizionamento, AffiancateDiNuovoQuandoLAreaCresce) {
   QMdiArea area(&principale);
   principale.setCentralWidget(&area);
@@ -291,7 +292,8 @@ TEST_F(Posizionamento, AffiancateDiNuovoQuandoLAreaCresce) {
   QCoreApplication::processEvents();
   AffiancaNellArea(*sinistra, *destra);
   QCoreApplication::processEvents();
-  ASSERT_LT(sinistra->width(), voluta);
+  ASSERT_TRUE(sinistra->geometry().intersects(destra->geometry()));
+  EXPECT_EQ(sinistra->width(), voluta);
   principale.resize(voluta + 400, 600);
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   EXPECT_GE(sinistra->width(), voluta);
@@ -313,8 +315,9 @@ TEST_F(Posizionamento, AffiancateDiNuovoQuandoLAreaCresce) {
 }
 
 // Two windows of the work area that do not fit side by side, the left one with no minimum of its
-// own (as showing it normal leaves it): it gives up width by scrolling its contents, never by
-// cutting the captions of its buttons.
+// own (as showing it normal leaves it): it keeps the width its buttons need, neither cutting
+// their captions nor scrolling sideways, and the right one lies over its right part at the
+// area's right edge.
 TEST_F(Posizionamento, AffiancateSenzaTagliareIPulsanti) {
   QMdiArea area(&principale);
   principale.setCentralWidget(&area);
@@ -335,9 +338,15 @@ TEST_F(Posizionamento, AffiancateSenzaTagliareIPulsanti) {
   ASSERT_TRUE(sinistra->geometry().intersects(destra->geometry()));
   AffiancaNellArea(*sinistra, *destra);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(sinistra->geometry().intersects(destra->geometry()));
+  EXPECT_TRUE(sinistra->geometry().intersects(destra->geometry()));
+  EXPECT_EQ(sinistra->x(), 0);
+  EXPECT_EQ(
+      destra->geometry().right(),
+      std::min(
+          area.viewport()->rect().right(),
+          area.viewport()->mapFromGlobal(principale.screen()->availableGeometry().topRight()).x()));
   EXPECT_GE(pulsante->width(), pulsante->minimumSizeHint().width());
-  EXPECT_NE(sinistra->findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra")), nullptr);
+  EXPECT_EQ(sinistra->findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra")), nullptr);
 }
 
 TEST_F(Posizionamento, FinestraSenzaProprietarioAlCentroDellaPrincipale) {
