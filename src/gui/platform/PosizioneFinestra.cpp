@@ -354,14 +354,23 @@ void AdattaAllArea(QMdiSubWindow& finestra, bool riprendi = false) {
   if (riprendi)
     dimensione = dimensione.expandedTo(finestra.property(kChiaveVoluta).toSize())
                      .expandedTo(finestra.sizeHint());
-  const QSize posto = dimensione.boundedTo(spazio.size());
+  QSize posto = dimensione.boundedTo(spazio.size());
   if (posto != dimensione) {
     // Kept whole: where its contents cannot shrink that far they scroll, never squeezed below
     // what they need nor cut. A window that sets its own minimum says how far that is.
     const QSize minimo =
         finestra.minimumSize().isNull() ? finestra.minimumSizeHint() : finestra.minimumSize();
-    if (minimo.width() > posto.width() || minimo.height() > posto.height())
+    if (minimo.width() > posto.width() || minimo.height() > posto.height()) {
+      const bool nuovo = !finestra.property(kChiaveScorrimento).toBool();
       ScorriSottofinestra(finestra);
+      // Room for the scroll bar, so that only the direction that does not fit scrolls.
+      if (nuovo) {
+        const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (minimo.height() > posto.height()) dimensione.rwidth() += barra;
+        if (minimo.width() > posto.width()) dimensione.rheight() += barra;
+        posto = dimensione.boundedTo(spazio.size());
+      }
+    }
     finestra.setProperty(kChiaveVoluta,
                          dimensione.expandedTo(finestra.property(kChiaveVoluta).toSize()));
   }
