@@ -37,7 +37,8 @@ void TieniNelloSchermo(QWidget& finestra);
 
 // Two windows of the work area that open together: when they cover each other, the right one
 // goes to the right edge of the part of the area on the screen and the left one to the left
-// edge, giving up the width the right one needs; its contents scroll where they cannot shrink.
+// edge, giving up the width the right one needs as far as its contents can shrink; where they
+// cannot, it keeps the width they need and the right one lies over its right part.
 // Until either is moved or resized they are placed so again, from where they opened and at the
 // size they asked for, whenever the area changes size (the main window is maximized by then).
 void AffiancaNellArea(QMdiSubWindow& sinistra, QMdiSubWindow& destra);
