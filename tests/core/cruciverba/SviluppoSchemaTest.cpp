@@ -269,15 +269,18 @@ TEST_F(Prova, CapacitaEStop) {
   EXPECT_EQ(indice->passi, (std::vector<int>{1}));
 }
 
+// A file layer whose write of the systems' index throws: a fault in the middle of a run.
+struct LanciaAllIndice : StratoFile {
+  std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& f) const override {
+    if (f.filename() == "nomecruc.s2k") throw std::runtime_error("guasto");
+    return StratoFile::ApriScrittura(f);
+  }
+};
+
 // The outcome tells a window kept over the results whether the run was cut short: a fault is, a
 // full matrix (told by its own notice, the columns so far kept) is not.
 TEST(SviluppoSchema, EsitoInterrottoSoloDaUnGuasto) {
-  struct Lancia : StratoFile {
-    std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& f) const override {
-      if (f.filename() == "nomecruc.s2k") throw std::runtime_error("guasto");
-      return StratoFile::ApriScrittura(f);
-    }
-  } lancia;
+  LanciaAllIndice lancia;
   enum class Come { Completo, MatricePiena, Guasto };
   for (const Come come : {Come::Completo, Come::MatricePiena, Come::Guasto}) {
     SCOPED_TRACE(static_cast<int>(come));
@@ -297,12 +300,7 @@ TEST(SviluppoSchema, EsitoInterrottoSoloDaUnGuasto) {
 // the counts, cost, title and unsaved mark the run left: once for an end that saves the system,
 // and after the discard of a run a fault stopped.
 TEST(SviluppoSchema, LaFineSiDiceDopoLUltimoCambio) {
-  struct Lancia : StratoFile {
-    std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& f) const override {
-      if (f.filename() == "nomecruc.s2k") throw std::runtime_error("guasto");
-      return StratoFile::ApriScrittura(f);
-    }
-  } lancia;
+  LanciaAllIndice lancia;
   for (const bool guasto : {false, true}) {
     SCOPED_TRACE(guasto ? "fault" : "saved");
     Schema p;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProspettoDiProva.h"
 #include "core/TestStato.h"
 #include "core/base/Notifiche.h"
 #include "core/printing/RegistratorePagine.h"
@@ -311,11 +312,7 @@ TEST(StampaProspetto, CodiceGaranziaECopertura) {
     p.s.sviluppo.CoperturaSistema = 87.5;
     p.s.calcolo.DescrizioneSistema = k.descrizione;
     RegistratorePagine r;
-    ASSERT_TRUE(r.StartDoc(210, 297));
-    StatoTabulato t;
-    t.DocumentoStampa = &r;
-    StampaProspetto(p.s, t);
-    r.EndDoc();
+    test::StampaProspettoSu(p.s, r);
     EXPECT_EQ(p.s.sviluppo.CodiceGaranzia, k.dopo) << k.prima << " " << k.descrizione;
     bool trovata = false;
     const auto pagina = r.LeggiPagina(1);
@@ -342,11 +339,7 @@ TEST(StampaProspetto, IlCostoNuovoSiDiceAlPronostico) {
   });
   for (int volta = 1; volta <= 2; ++volta) {
     RegistratorePagine r;
-    ASSERT_TRUE(r.StartDoc(210, 297));
-    StatoTabulato t;
-    t.DocumentoStampa = &r;
-    StampaProspetto(p.s, t);
-    r.EndDoc();
+    test::StampaProspettoSu(p.s, r);
   }
   EXPECT_EQ(detti, std::vector<std::string>{TestoCostoSistema(p.s, 30)});
 }

@@ -10,10 +10,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/ProspettoDiProva.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/printing/RegistratorePagine.h"
-#include "core/printing/Tabulato.h"
 #include "core/state/Stato.h"
 #include "gui/Controlli.h"
 #include "gui/forecast/Pronostico.h"
@@ -170,11 +170,7 @@ TEST(PannelloColonne, IlCostoDelProspettoSiVede) {
   Mostra(b, 7, "3,50");
   b.s.opzioni.CostoColonna = 10000;  // a new price, set in the options
   RegistratorePagine r;
-  ASSERT_TRUE(r.StartDoc(210, 297));
-  StatoTabulato t;
-  t.DocumentoStampa = &r;
-  StampaProspetto(b.s, t);
-  r.EndDoc();
+  test::StampaProspettoSu(b.s, r);
   Mostra(b, 7, "7,00");
 }
 
