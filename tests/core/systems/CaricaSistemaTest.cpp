@@ -497,6 +497,22 @@ TEST(CaricaSistema, IlSalvataggioDiceUnaVoltaCheLeModificheSonoSalvate) {
   }
 }
 
+// A save whose caller gathers its notices into one (save as) still shows the commands locked
+// while the columns write yields, and tells the unsaved mark once at the end.
+TEST(CaricaSistema, IlBloccoDeiComandiSiVedeAncheInUnaRaccolta) {
+  Prova p(2000);
+  Sviluppa(p.s, Colonne(13, 1500));
+  bool bloccati = false;
+  int testi = 0;
+  const Ascolto a(p.s.notifiche, [&](std::uint32_t cambi) {
+    bloccati = bloccati || p.s.sistemi.OperazioneColonneInCorso;
+    testi += (cambi & CambioTesti) != 0;
+  });
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, "altro", p.av));
+  EXPECT_TRUE(bloccati);
+  EXPECT_EQ(testi, 1);
+}
+
 // The last write of a save (the settings file) failing with each errno: a full disk or quota is
 // "Disco pieno:", whatever the text of the error; anything else is the error's own number.
 TEST(CaricaSistema, ErroreDelSalvataggioDalSuoNumero) {
