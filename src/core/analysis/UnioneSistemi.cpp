@@ -9,6 +9,7 @@
 #include "core/base/Avvisi.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
@@ -262,6 +263,7 @@ bool SorgenteUnionePronta(Stato& s, const std::string& sorgente, Avanzamento& av
   const int risposta = MostraAvviso(s, a);
   if (risposta == 2) return false;
   if (risposta != 1) return true;
+  Raccolta raccolta(s.notifiche);  // the save's notice and this one as one
   if (!SalvaSistema(s, av, true)) return false;
   s.esecuzione.ColonneNonSalvate = false;
   s.notifiche.Segnala(CambioComandi | CambioTesti);

@@ -7,6 +7,7 @@
 
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/state/Stato.h"
 
@@ -39,10 +40,13 @@ void AvvisoSchemaDanneggiato(Stato& s, const std::string& nome) {
   MostraAvviso(s, a);
 }
 
+// A new or opened scheme: its counts, and the windows told once.
 void RicontaTutto(Stato& s) {
+  Raccolta raccolta(s.notifiche);
   ContaSistemiCruciverba(s.cruciverba);
   ContaPresenzeNumeri(s.cruciverba, s.gioco.NumeriGioco);
   RicontaColonneSchema(s);
+  s.notifiche.Segnala(CambioSchema);
 }
 
 }  // namespace

@@ -318,9 +318,21 @@ ColonneCruciverba RicontaColonneSchema(Stato& s) {
   StatoCruciverba& c = s.cruciverba;
   if (c.ModoImpostazioneCruciverba == 0) return {};
   ColonneCruciverba r = ContaColonneSchema(c);
+  const std::string costo = s.esecuzione.CostoSistema;
+  const bool cambiate = c.ColonneSchema != r.totale;
   c.ColonneSchema = r.totale;
   CalcolaCostoSistema(s, r.totale);
+  // Told only on a change: a window may recount as it redraws.
+  if (cambiate || costo != s.esecuzione.CostoSistema) s.notifiche.Segnala(CambioSchema);
   return r;
+}
+
+std::int64_t RicontaColonneSviluppate(Stato& s) {
+  const std::int64_t n = s.colonne.ColonneInMemoria;
+  const std::string costo = s.esecuzione.CostoSistema;
+  CalcolaCostoSistema(s, n);
+  if (costo != s.esecuzione.CostoSistema) s.notifiche.Segnala(CambioSchema);
+  return n;
 }
 
 PrimaDelCruciverba RicordaPrimaDelCruciverba(const Stato& s) {

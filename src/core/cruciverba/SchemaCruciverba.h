@@ -89,9 +89,11 @@ struct ColonneCruciverba {
 // The columns under the current setting mode (1 for all, 2 per orientation, 3 per group); a
 // kind outside 0..6 counts as integral.
 ColonneCruciverba ContaColonneSchema(const StatoCruciverba& c);
-// Recounts ColonneSchema; the cost goes to CostoSistema.
-// Does nothing while the mode is 0 (a computer fill runs).
+// Recounts ColonneSchema; the cost goes to CostoSistema. Either changed, the windows are told
+// (CambioSchema). Does nothing while the mode is 0 (a computer fill runs).
 ColonneCruciverba RicontaColonneSchema(Stato& s);
+// The developed scheme: the columns in memory, their cost in CostoSistema, told as above.
+std::int64_t RicontaColonneSviluppate(Stato& s);
 // What the crossword window keeps of the system in use when it opens.
 struct PrimaDelCruciverba {
   std::array<std::uint8_t, 91> StatoNumeri{};

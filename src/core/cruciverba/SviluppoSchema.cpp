@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/engines/ControlliRidotto.h"
@@ -272,10 +274,13 @@ SviluppoSchemaEsito EseguiSviluppoSchema(Stato& s, OsservatoreSviluppoSchema& os
   const auto pronostico = s.pronostico.StatoNumeri;
   SviluppoSchemaEsito e;
   try {
+    // The end of the run (forecast, counts, title, save) is told once, with the run's own end.
+    std::optional<Raccolta> fineInsieme;
     const FineSviluppo fine(s);
     s.esecuzione.SviluppoInCorso = 1;
     s.esecuzione.CalcoloAnnullato = 0;
     e = SviluppaSchemaCruciverba(s, oss);
+    fineInsieme.emplace(s.notifiche);
     AvanzamentoMuto av;
     ConcludiSviluppoSchema(s, e, av);
   } catch (const std::exception& x) {
@@ -361,6 +366,8 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
 }
 
 void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico) {
+  // The reset's notice waits for the counts and the cost written after it.
+  Raccolta raccolta(s.notifiche);
   s.pronostico.StatoNumeri = pronostico;
   s.esecuzione.ModificheNonSalvate = 1;
   AzzeraSistema(s);

@@ -1083,7 +1083,10 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   const std::int64_t sviluppate =
       col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;
   CalcolaCostoSistema(s, sviluppate);
-  s.schermo.Labba[2] = s.esecuzione.CostoSistema;
+  if (s.schermo.Labba[2] != s.esecuzione.CostoSistema) {
+    s.schermo.Labba[2] = s.esecuzione.CostoSistema;
+    s.notifiche.Segnala(CambioPronostico);  // the forecast window shows the cost
+  }
   const std::string versione = std::to_string(ZEF_VERSIONE_MAJOR) + "." +
                                std::to_string(ZEF_VERSIONE_MINOR) + "." +
                                std::to_string(ZEF_VERSIONE_REVISION);

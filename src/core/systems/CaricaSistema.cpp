@@ -10,6 +10,7 @@
 #include "core/base/Avanzamento.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/shell/NomeSistema.h"
 #include "core/state/DepositoColonne.h"
@@ -420,6 +421,7 @@ bool SalvaSistema(Stato& s, Avanzamento& av, bool conColonne) {
     s.esecuzione.ColonneCaricate = false;
   }
   s.esecuzione.ModificheNonSalvate = 0;
+  s.notifiche.Segnala(CambioTesti);  // the unsaved mark is gone
   return true;
 }
 
@@ -446,6 +448,7 @@ bool SalvareIlFile(Stato& s, Avanzamento& av) {
     case 2:
       EliminaFileEccedenti(s);
       e.ModificheNonSalvate = 0;
+      s.notifiche.Segnala(CambioTesti);
       return false;
     default:
       // "Annulla" and the close box alike: an unsaved system is never dropped silently.
@@ -483,6 +486,8 @@ bool SalvaSistemaColNome(Stato& s, const std::string& nome, Avanzamento& av) {
     return false;
   }
   e.ColonneCaricate = true;
+  // The save's notice and the new title's go out as one.
+  Raccolta raccolta(s.notifiche);
   if (!SalvaSistema(s, av)) {
     e.NomeSistema = vecchio;
     return false;

@@ -27,6 +27,9 @@ constexpr std::int64_t kRigheBlocco = 100 * kPasso;
 bool Passo(Stato& s, Avanzamento& av, std::int64_t fatto, std::int64_t totale) {
   if (fatto % kPasso != 0) return true;
   av.Progresso(fatto, totale);
+  // What a caller's hold gathered (the commands' lock among it) reaches the windows before the
+  // user does.
+  s.notifiche.Consegna();
   av.Cedi();
   return s.sistemi.ContinuaCaricamento;
 }

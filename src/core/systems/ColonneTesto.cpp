@@ -6,6 +6,7 @@
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
+#include "core/systems/SistemaCorrente.h"
 
 namespace zef {
 
@@ -144,6 +145,8 @@ EsitoColonneTesto ImportaColonneTesto(Stato& s, const std::filesystem::path& fil
   }
   s.sistemi.OperazioneColonneInCorso = false;
   s.esecuzione.SistemaSviluppato = true;
+  // The forecast window's counts and cost, also for the numbers marked before a stop.
+  MostraPronostico(s);
   s.notifiche.Segnala(CambioTutto);
   return esito;
 }

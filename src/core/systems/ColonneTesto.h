@@ -24,7 +24,8 @@ std::vector<int> NumeriRigaTesto(std::string_view riga);
 // Appends the columns of the file to the columns in memory and makes the system re-elaborated;
 // each number met is marked as played. A number outside 1..48 or twice in a column stops it with
 // "Sistema non Idoneo:" and leaves the counts as they were; more lines than the memory holds give
-// "Troppe Colonne:". A file that cannot be read changes nothing. The caller saves the system.
+// "Troppe Colonne:". A file that cannot be read changes nothing. The forecast window's counts
+// and cost follow what was read. The caller saves the system.
 EsitoColonneTesto ImportaColonneTesto(Stato& s, const std::filesystem::path& file);
 
 }  // namespace zef

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/SviluppoS.h"
 #include "core/shell/NomeSistema.h"
@@ -56,6 +57,8 @@ void AzzeraSistemaPerLavoro(Stato& s) {
 }
 
 bool NuovoSistema(Stato& s, Avanzamento& av) {
+  // The save, the reset and the new title are told as one.
+  Raccolta raccolta(s.notifiche);
   if (SalvareIlFile(s, av)) return false;
   CeilFileSi(s);
   AzzeraPronostico(s);

@@ -31,7 +31,6 @@
 #include "core/cruciverba/FileSchema.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/cruciverba/SviluppoSchema.h"
-#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/analysis/FinestreUscita.h"
@@ -264,7 +263,8 @@ void Cruciverba::CreaControlli() {
     for (int codice = 0; codice < kTipiGaranzia; ++codice)
       CombImp[I(k)]->addItem(Q(VoceCombinazioneGaranzia(codice)));
     connect(CombImp[I(k)], qOverload<int>(&QComboBox::activated), this, [this, k](int) {
-      SegnaSchemaModificato(ModificaSchema(s_).Schema());
+      ModificaSchema modifica(s_);  // one edit: the mark, the kind, the recount
+      SegnaSchemaModificato(modifica.Schema());
       CombImp_Click(k);
     });
     LabSistemi[I(k)] = new QLabel(this);
@@ -726,10 +726,9 @@ void Cruciverba::MostraColonne() {
 }
 
 void Cruciverba::MostraSviluppate() {
-  const std::int64_t n = s_.colonne.ColonneInMemoria;
+  const std::int64_t n = RicontaColonneSviluppate(s_);
   LabSistCol[5]->setText(Q(TestoNumeroSenzaCoda(n)));
   Label1[0]->setText(Q(TestoColonneSchema(n)));
-  CalcolaCostoSistema(s_, n);
   Label1[1]->setText(Q(TestoCostoSchema(s_.esecuzione.CostoSistema)));
 }
 
@@ -879,7 +878,8 @@ void Cruciverba::MSFlQuantita_Click(int numero) {
 }
 
 void Cruciverba::Option1_Click(int indice) {
-  ScegliModoSchema(ModificaSchema(s_).Schema(), indice);
+  ModificaSchema modifica(s_);  // the mode and its recount are told once
+  ScegliModoSchema(modifica.Schema(), indice);
   if (Option1[I(indice)] && !Option1[I(indice)]->isChecked()) Option1[I(indice)]->setChecked(true);
   Frame4->setVisible(indice == 1);
   Fram4Imp->setVisible(indice == 2);
@@ -890,8 +890,9 @@ void Cruciverba::Option1_Click(int indice) {
 
 void Cruciverba::CombImp_Click(int indice) {
   if (s_.cruciverba.ModoImpostazioneCruciverba == 0) return;
+  ModificaSchema modifica(s_);  // the kind and the recount are told once
   if (indice >= 1 && indice <= 5)
-    ScegliGaranziaTipo(ModificaSchema(s_).Schema(), indice, CombImp[I(indice)]->currentIndex());
+    ScegliGaranziaTipo(modifica.Schema(), indice, CombImp[I(indice)]->currentIndex());
   AggiornaTabellaSistemi();
   MostraColonne();
 }
@@ -912,7 +913,8 @@ void Cruciverba::ApriSceltaGaranzia() {
 }
 
 void Cruciverba::SceltaGaranziaRiga(int riga, int codice) {
-  if (!ScegliGaranziaGruppo(ModificaSchema(s_).Schema(), riga, codice)) return;
+  ModificaSchema modifica(s_);  // the kind and the recount are told once
+  if (!ScegliGaranziaGruppo(modifica.Schema(), riga, codice)) return;
   AggiornaTabellaSistemi();
   MostraColonne();
 }

@@ -94,11 +94,8 @@ void ImportaDaTesto::ComApriTesto_Click() {
   ComAttesa->show();
   QCoreApplication::processEvents();
   if (ImportaColonneTesto(s_, percorso.toStdString()) == EsitoColonneTesto::Fatto) {
-    MostraPronostico(s_);
     if (salva_) salva_();
     AbilitaMenuPrincipali(s_);
-  } else {
-    MostraPronostico(s_);  // the numbers marked before the stop
   }
   ComAttesa->hide();
 }

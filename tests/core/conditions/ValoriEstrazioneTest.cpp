@@ -2,12 +2,15 @@
 // panels over a small archive, and the "Nati stanchi" figures and removals.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
+#include "core/base/Notifiche.h"
 #include "core/conditions/analysis/NatiStanchi.h"
 #include "core/conditions/analysis/ValoriEstrazione.h"
 #include "core/conditions/core/Misure.h"
@@ -139,7 +142,14 @@ TEST(NatiStanchi, CifreOrdineEChiaviSuUnArchivioFattoAMano) {
   d[6] = 2;   // key 5 x 2 / 1
   d[0] = 1;   // never drawn: key 10 x 1
   AvanzamentoMuto av;
+  // The list clears the unsaved mark: told once, before the long count.
+  a.s.esecuzione.ModificheNonSalvate = 1;
+  std::vector<std::int32_t> segni;
+  const Ascolto ascolto(a.s.notifiche, [&](std::uint32_t c) {
+    if (c & CambioTesti) segni.push_back(a.s.esecuzione.ModificheNonSalvate);
+  });
   const auto l = CalcolaNatiStanchi(a.s, av);
+  EXPECT_EQ(segni, std::vector<std::int32_t>{0});
   ASSERT_TRUE(l.calcolata);
   ASSERT_EQ(l.righe.size(), 3u);
   EXPECT_EQ(l.righe[0].valore, 3);

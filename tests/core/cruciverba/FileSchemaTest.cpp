@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
 #include "core/cruciverba/FileSchema.h"
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
@@ -72,7 +76,11 @@ TEST(FileSchema, SalvaERiapre) {
   const StatoCruciverba salvato = s.cruciverba;
   s.cruciverba = {};
   s.stampa.QuoteSistema = 1;
+  std::vector<std::uint32_t> detti;
+  const Ascolto a(s.notifiche, [&](std::uint32_t cambi) { detti.push_back(cambi); });
   ASSERT_TRUE(ApriSchema(s, "prova"));
+  // The windows are told once of the scheme opened, and once of a new one.
+  EXPECT_EQ(detti, std::vector<std::uint32_t>{CambioSchema});
   const StatoCruciverba& c = s.cruciverba;
   EXPECT_EQ(c.RigheCruciverba, 6);
   EXPECT_EQ(c.ColonneCruciverba, 7);
@@ -95,6 +103,9 @@ TEST(FileSchema, SalvaERiapre) {
   EXPECT_EQ(TotaleSistemi(c, 2), 6);
   EXPECT_EQ(c.PresenzeNumeriSchema[1], 1);
   EXPECT_EQ(c.PresenzeNumeriSchema[18], 0);
+  detti.clear();
+  NuovoSchema(s);
+  EXPECT_EQ(detti, std::vector<std::uint32_t>{CambioSchema});
 }
 
 TEST(FileSchema, ValoriTolleratiEFileDanneggiati) {

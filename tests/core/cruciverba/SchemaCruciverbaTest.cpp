@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/TestStato.h"
+#include "core/base/Notifiche.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/reduced/RidottiFatti.h"
 #include "core/reduced/tables/TabelleCresciute.h"
@@ -245,6 +249,65 @@ TEST(SchemaCruciverba, ColonneECostoDiUnaTabellaCresciuta) {
   EXPECT_EQ(r.totale, 6 * righe + 20);
   EXPECT_EQ(c.ColonneSchema, 6 * righe + 20);
   EXPECT_EQ(s.esecuzione.CostoSistema, TestoCostoSistema(s, 6 * righe + 20));
+}
+
+// A recount that changes the scheme's columns or their cost tells the windows once (CambioSchema),
+// with the new figures in place; one that changes nothing tells nothing, so a window may recount
+// as it redraws. Inside an edit it is told with the edit, once.
+TEST(SchemaCruciverba, IlRicontoDiceColonneECostoNuovi) {
+  test::StatoInMemoria t;
+  Stato& s = t.s;
+  StatoCruciverba& c = s.cruciverba;
+  c = Pieno(6, 8);
+  ContaSistemiCruciverba(c);
+  c.ModoImpostazioneCruciverba = 1;
+  c.CodiciGaranziaCruciverba[5] = 2;  // 14 columns
+  s.opzioni.CostoColonna = 10000;
+  std::vector<std::uint32_t> detti;
+  std::vector<std::string> costi;
+  const Ascolto a(s.notifiche, [&](std::uint32_t cambi) {
+    detti.push_back(cambi);
+    costi.push_back(s.esecuzione.CostoSistema);
+  });
+  struct Caso {
+    const char* nome;
+    std::function<void()> fai;
+    std::size_t notizie;
+    std::int64_t colonne;  // the cost's count
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"first count", [&] { RicontaColonneSchema(s); }, 1, 14},
+           {"same count", [&] { RicontaColonneSchema(s); }, 0, 14},
+           {"price changed",
+            [&] {
+              s.opzioni.CostoColonna = 20000;
+              RicontaColonneSchema(s);
+            },
+            1, 14},
+           {"kind changed in an edit",
+            [&] {
+              ModificaSchema m(s);
+              m.Schema().ModoImpostazioneCruciverba = 2;
+              RicontaColonneSchema(s);
+            },
+            1, 6 * 28 + 8},
+           {"developed columns",
+            [&] {
+              s.colonne.ColonneInMemoria = 3;
+              EXPECT_EQ(RicontaColonneSviluppate(s), 3);
+            },
+            1, 3},
+           {"developed, same", [&] { RicontaColonneSviluppate(s); }, 0, 3}}) {
+    SCOPED_TRACE(k.nome);
+    detti.clear();
+    costi.clear();
+    k.fai();
+    EXPECT_EQ(s.esecuzione.CostoSistema, TestoCostoSistema(s, k.colonne));
+    ASSERT_EQ(detti.size(), k.notizie);
+    if (k.notizie == 0) continue;
+    EXPECT_EQ(detti[0], CambioSchema);
+    EXPECT_EQ(costi[0], s.esecuzione.CostoSistema);
+  }
 }
 
 TEST(SchemaCruciverba, ColonneDelloSchemaNeiTreModi) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,10 +14,12 @@
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/cruciverba/SviluppoSchema.h"
+#include "core/state/CostoSistema.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
 
@@ -265,15 +269,18 @@ TEST_F(Prova, CapacitaEStop) {
   EXPECT_EQ(indice->passi, (std::vector<int>{1}));
 }
 
+// A file layer whose write of the systems' index throws: a fault in the middle of a run.
+struct LanciaAllIndice : StratoFile {
+  std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& f) const override {
+    if (f.filename() == "nomecruc.s2k") throw std::runtime_error("guasto");
+    return StratoFile::ApriScrittura(f);
+  }
+};
+
 // The outcome tells a window kept over the results whether the run was cut short: a fault is, a
 // full matrix (told by its own notice, the columns so far kept) is not.
 TEST(SviluppoSchema, EsitoInterrottoSoloDaUnGuasto) {
-  struct Lancia : StratoFile {
-    std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& f) const override {
-      if (f.filename() == "nomecruc.s2k") throw std::runtime_error("guasto");
-      return StratoFile::ApriScrittura(f);
-    }
-  } lancia;
+  LanciaAllIndice lancia;
   enum class Come { Completo, MatricePiena, Guasto };
   for (const Come come : {Come::Completo, Come::MatricePiena, Come::Guasto}) {
     SCOPED_TRACE(static_cast<int>(come));
@@ -286,6 +293,46 @@ TEST(SviluppoSchema, EsitoInterrottoSoloDaUnGuasto) {
     p.s.dati.UsaStrato(StratoDisco());
     EXPECT_EQ(e.interrotto, come == Come::Guasto);
     EXPECT_EQ(e.completato, come == Come::Completo);
+  }
+}
+
+// The run's end is told after its last change, so a window that redraws on the last notice shows
+// the counts, cost, title and unsaved mark the run left: once for an end that saves the system,
+// and after the discard of a run a fault stopped.
+TEST(SviluppoSchema, LaFineSiDiceDopoLUltimoCambio) {
+  LanciaAllIndice lancia;
+  for (const bool guasto : {false, true}) {
+    SCOPED_TRACE(guasto ? "fault" : "saved");
+    Schema p;
+    p.Griglia(6, 8);
+    p.c.ModoImpostazioneCruciverba = 1;
+    p.c.NomeSchema = "schema";
+    p.s.opzioni.SalvaColonne = 1;
+    p.s.opzioni.CostoColonna = 10000;
+    if (guasto) p.s.dati.UsaStrato(lancia);
+    int testi = 0;
+    std::array<std::string, 16> labba{};
+    std::string titolo;
+    std::int32_t segno = -1;
+    const Ascolto a(p.s.notifiche, [&](std::uint32_t cambi) {
+      testi += (cambi & CambioTesti) != 0;
+      labba = p.s.schermo.Labba;
+      titolo = p.s.schermo.TitoloPronostico;
+      segno = p.s.esecuzione.ModificheNonSalvate;
+    });
+    const auto e = EseguiSviluppoSchema(p.s, p.oss, "Cruciverba");
+    p.s.dati.UsaStrato(StratoDisco());
+    ASSERT_EQ(e.completato, !guasto);
+    EXPECT_EQ(labba, p.s.schermo.Labba);
+    EXPECT_EQ(titolo, p.s.schermo.TitoloPronostico);
+    EXPECT_EQ(segno, p.s.esecuzione.ModificheNonSalvate);
+    if (guasto) {
+      EXPECT_EQ(labba[2], "0");
+    } else {
+      EXPECT_EQ(testi, 1);
+      EXPECT_EQ(segno, 0);  // saved
+      EXPECT_EQ(labba[2], TestoCostoSistema(p.s, p.s.colonne.ColonneInMemoria));
+    }
   }
 }
 

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ProspettoDiProva.h"
 #include "core/TestStato.h"
+#include "core/base/Notifiche.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/printing/Tabulato.h"
+#include "core/state/CostoSistema.h"
 
 namespace zef {
 
@@ -305,11 +312,7 @@ TEST(StampaProspetto, CodiceGaranziaECopertura) {
     p.s.sviluppo.CoperturaSistema = 87.5;
     p.s.calcolo.DescrizioneSistema = k.descrizione;
     RegistratorePagine r;
-    ASSERT_TRUE(r.StartDoc(210, 297));
-    StatoTabulato t;
-    t.DocumentoStampa = &r;
-    StampaProspetto(p.s, t);
-    r.EndDoc();
+    test::StampaProspettoSu(p.s, r);
     EXPECT_EQ(p.s.sviluppo.CodiceGaranzia, k.dopo) << k.prima << " " << k.descrizione;
     bool trovata = false;
     const auto pagina = r.LeggiPagina(1);
@@ -318,6 +321,27 @@ TEST(StampaProspetto, CodiceGaranziaECopertura) {
       if (op.testo.rfind(" | Copertura Sistema:----- 87.5%", 0) == 0) trovata = true;
     EXPECT_EQ(trovata, k.copertura) << k.prima << " " << k.descrizione;
   }
+}
+
+// The prospectus puts the cost of the developed columns on the forecast window: the window is
+// told once, with the cost in place; a second prospectus changes nothing and tells nothing.
+TEST(StampaProspetto, IlCostoNuovoSiDiceAlPronostico) {
+  test::StatoDiProva p;
+  p.s.colonne.Dimensiona(10);
+  p.s.colonne.ColonneCondizionate = 30;
+  p.s.opzioni.CostoColonna = 10000;
+  p.s.esecuzione.NomeSistema = "prova";
+  p.s.schermo.Labba[2] = "1,00";
+  std::vector<std::string> detti;
+  const Ascolto a(p.s.notifiche, [&](std::uint32_t cambi) {
+    EXPECT_EQ(cambi, CambioPronostico);
+    detti.push_back(p.s.schermo.Labba[2]);
+  });
+  for (int volta = 1; volta <= 2; ++volta) {
+    RegistratorePagine r;
+    test::StampaProspettoSu(p.s, r);
+  }
+  EXPECT_EQ(detti, std::vector<std::string>{TestoCostoSistema(p.s, 30)});
 }
 
 }  // namespace zef

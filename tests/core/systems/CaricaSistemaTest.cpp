@@ -15,6 +15,7 @@
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/base/Notifiche.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/shell/Opzioni.h"
 #include "core/systems/CaricaSistema.h"
@@ -443,6 +444,73 @@ TEST(CaricaSistema, SalvataggioFallitoTieneSistemaEFileVecchi) {
   EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
   EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
   EXPECT_TRUE(p.s.esecuzione.ColonneCaricate);
+}
+
+// A save clears the unsaved mark and tells the windows once, with the mark already gone; a save
+// that fails keeps the mark and tells nothing of it. (The columns write locks and unlocks the
+// commands on its own notices.)
+TEST(CaricaSistema, IlSalvataggioDiceUnaVoltaCheLeModificheSonoSalvate) {
+  struct Caso {
+    const char* nome;
+    std::function<bool(Prova&)> salva;
+    bool riesce;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"save", [](Prova& p) { return SalvaSistema(p.s, p.av); }, true},
+           {"save as", [](Prova& p) { return SalvaSistemaColNome(p.s, "altro", p.av); }, true},
+           {"question, Si",
+            [](Prova& p) {
+              p.avvisi.risposte = {1};
+              return !SalvareIlFile(p.s, p.av);
+            },
+            true},
+           {"question, No",
+            [](Prova& p) {
+              p.avvisi.risposte = {2};
+              return !SalvareIlFile(p.s, p.av);
+            },
+            true},
+           {"columns file in the way",
+            [](Prova& p) {
+              std::filesystem::create_directory(p.s.dati.Percorso("kvz/prova.cna"));
+              return SalvaSistema(p.s, p.av);
+            },
+            false}}) {
+    SCOPED_TRACE(k.nome);
+    Prova p;
+    Sviluppa(p.s, Colonne(9, 20));
+    std::vector<std::uint32_t> detti;
+    std::vector<std::int32_t> segni;
+    const Ascolto a(p.s.notifiche, [&](std::uint32_t cambi) {
+      if (!(cambi & CambioTesti)) return;
+      detti.push_back(cambi);
+      segni.push_back(p.s.esecuzione.ModificheNonSalvate);
+    });
+    EXPECT_EQ(k.salva(p), k.riesce);
+    if (!k.riesce) {
+      EXPECT_TRUE(detti.empty());
+      EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
+      continue;
+    }
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_EQ(segni[0], 0);
+  }
+}
+
+// A save whose caller gathers its notices into one (save as) still shows the commands locked
+// while the columns write yields, and tells the unsaved mark once at the end.
+TEST(CaricaSistema, IlBloccoDeiComandiSiVedeAncheInUnaRaccolta) {
+  Prova p(2000);
+  Sviluppa(p.s, Colonne(13, 1500));
+  bool bloccati = false;
+  int testi = 0;
+  const Ascolto a(p.s.notifiche, [&](std::uint32_t cambi) {
+    bloccati = bloccati || p.s.sistemi.OperazioneColonneInCorso;
+    testi += (cambi & CambioTesti) != 0;
+  });
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, "altro", p.av));
+  EXPECT_TRUE(bloccati);
+  EXPECT_EQ(testi, 1);
 }
 
 // The last write of a save (the settings file) failing with each errno: a full disk or quota is

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/TestStato.h"
+#include "core/base/FileTesto.h"
+#include "core/base/Notifiche.h"
+#include "core/state/CostoSistema.h"
+#include "core/state/DepositoColonne.h"
 #include "core/systems/ColonneTesto.h"
 
 namespace zef {
@@ -124,6 +133,27 @@ TEST(ColonneTesto, ImportaRifiutata) {
   EXPECT_EQ(ImportaColonneTesto(p.s, p.s.dati.Percorso("kvz/assente.txt")),
             EsitoColonneTesto::Errore);
   EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 0);
+}
+
+// The import tells the windows once, with the forecast window's counts and cost already those of
+// what was read: also after a refused line, whose numbers stay marked.
+TEST(ColonneTesto, LImportazioneDiceConteggiECostoNuovi) {
+  for (const char* testo :
+       {"1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n", "1 2 3 4 5 6\r\n1 2 3 4 5 5\r\n"}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(std::string(testo)));
+    Sistema p;
+    p.s.opzioni.CostoColonna = 10000;
+    p.Aggiungi({20, 21, 22, 23, 24, 25});
+    p.s.colonne.ColonneTotali = p.s.colonne.ColonneCondizionate = 1;
+    std::vector<std::array<std::string, 16>> visti;
+    const Ascolto a(p.s.notifiche, [&](std::uint32_t) { visti.push_back(p.s.schermo.Labba); });
+    ImportaColonneTesto(p.s, p.File(testo));
+    ASSERT_EQ(visti.size(), 1u);
+    const DepositoColonne& d = p.s.colonne;
+    EXPECT_EQ(visti[0][4], TestoNumeroSenzaCoda(d.ColonneCondizionate));
+    EXPECT_EQ(visti[0][2], TestoCostoSistema(p.s, d.ColonneTotali));
+    EXPECT_EQ(visti[0], p.s.schermo.Labba);
+  }
 }
 
 TEST(ColonneTesto, AmpliaTieneLeRighe) {

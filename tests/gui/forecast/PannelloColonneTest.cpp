@@ -10,8 +10,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/ProspettoDiProva.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/printing/RegistratorePagine.h"
 #include "core/state/Stato.h"
 #include "gui/Controlli.h"
 #include "gui/forecast/Pronostico.h"
@@ -156,6 +158,20 @@ TEST(PannelloColonne, SegueOgniCambioDelleColonne) {
     EXPECT_EQ(b.s.colonne.ColonneTotali, 0);
     Mostra(b, 0, nullptr);
   }
+}
+
+// The prospectus, printed from another window, writes the cost of the developed columns at the
+// price in force: the forecast window shows that cost at once.
+TEST(PannelloColonne, IlCostoDelProspettoSiVede) {
+  Banco b;
+  ASSERT_NE(b.f, nullptr);
+  for (int n = 1; n <= 7; ++n) b.s.pronostico.StatoNumeri[n] = 1;
+  test::Controllo<QPushButton>(*b.f, QStringLiteral("CalcSviluppo0"))->click();
+  Mostra(b, 7, "3,50");
+  b.s.opzioni.CostoColonna = 10000;  // a new price, set in the options
+  RegistratorePagine r;
+  test::StampaProspettoSu(b.s, r);
+  Mostra(b, 7, "7,00");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/TestStato.h"
 #include "gui/Controlli.h"
+#include "gui/forecast/Pronostico.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/systems/ImportaDaTesto.h"
@@ -103,6 +104,33 @@ TEST(ImportaDaTesto, IlSistemaPrecedenteSiSalvaComeDiceLOpzione) {
     EXPECT_EQ(std::filesystem::exists(p.s.dati.Percorso("kvz/vecchio.cna")), salvaColonne == 1);
     EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/kvz0.cna")));
   }
+}
+
+// A file refused at its second line leaves the numbers met before marked as played: the forecast
+// window, open beside the import, shows their integral count as soon as the import ends.
+TEST(ImportaDaTesto, IlPronosticoMostraINumeriDiUnFileRifiutato) {
+  test::StatoDiProva p;
+  p.Scrivi("kvz/colonne.txt", "1 2 3 4 5 6\r\n7 8 9 10 11 60\r\n");
+  FileScelto f(QString::fromStdString(p.s.dati.Percorso("kvz/colonne.txt").string()));
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  w.show();
+  auto* pronostico = w.Finestre().Trova<Pronostico>();
+  ASSERT_NE(pronostico, nullptr);
+  auto* integrali = Controllo<QLabel>(*pronostico, QStringLiteral("Labba1"));
+  EXPECT_NE(integrali->text().trimmed(), QStringLiteral("462"));
+  auto resto = test::RispondiModali(
+      {{QStringLiteral("ImportaDaTesto"), [&](QWidget* d) {
+          Controllo<QPushButton>(*d, QStringLiteral("ComApriTesto"))->click();
+          ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+          EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Sistema non Idoneo:");
+          EXPECT_EQ(integrali->text().trimmed(), QStringLiteral("462"));  // 6 of 11
+          d->close();
+        }}});
+  w.findChild<QAction*>(QStringLiteral("VoceImportaDaTesto"))->trigger();
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(integrali->text().trimmed(), QStringLiteral("462"));
+  p.s.esecuzione.ModificheNonSalvate = 0;
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ ListaNatiStanchi CalcolaNatiStanchi(Stato& s, Avanzamento& av) {
   s.esecuzione.ModificheNonSalvate = 0;
   s.esecuzione.SistemaSviluppato = false;
   s.esecuzione.CondizioniModificate = 0;
+  s.notifiche.Segnala(CambioCondizioni | CambioTesti);  // the marks, before the long count
 
   const ContestoControlli ctx = ContestoMisure(s);
   const auto& voci = VociNatiStanchi();
@@ -132,7 +133,7 @@ bool TogliValoreNatiStanchi(Stato& s, int e, int v) {
       if (w != v) imp.ValoriCondizione[c][static_cast<size_t>(w)] = 1;
   imp.ValoriCondizione[c][static_cast<size_t>(v)] = 0;
   imp.CondizioneAttiva[c] = 1;
-  s.notifiche.Segnala(CambioCondizioni);
+  s.notifiche.Segnala(CambioCondizioni | CambioTesti);  // the setting and the unsaved mark
   return true;
 }
 

@@ -132,7 +132,7 @@ void InserisciValoriGruppi(Stato& s, const std::vector<std::string>& etichette,
     ImpostaMarca(imp, k->condizione, v, 1);
     imp.CondizioneAttiva[static_cast<size_t>(k->condizione)] = 1;
   }
-  s.notifiche.Segnala(CambioCondizioni);
+  s.notifiche.Segnala(CambioCondizioni | CambioTesti);  // the setting and the unsaved mark
 }
 
 }  // namespace zef
