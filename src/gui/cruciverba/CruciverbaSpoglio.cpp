@@ -194,33 +194,17 @@ void CruciverbaSpoglio::Costruisci() {
 
   MSFPunT = GrigliaElenco(this, {.nome = QStringLiteral("MSFPunT"),
                                  .righe = 0,
-                                 .colonne = 7,
                                  .testata = true,
                                  .selezione = QAbstractItemView::SingleSelection});
-  MSFPunT->move(0, Pixel(5640));
-  MSFPunT->setSelectionBehavior(QAbstractItemView::SelectItems);
-  MSFPunT->setHorizontalHeaderLabels({QStringLiteral("Punti 2"), QStringLiteral("Punti 3"),
-                                      QStringLiteral("Punti 4"), QStringLiteral("Punti 5"),
-                                      QStringLiteral("Punti 6"), QStringLiteral("Linea"),
-                                      QStringLiteral("Sezione")});
-  // The heads stay readable whatever the font: a column is never narrower than its head.
-  for (int c = 0; c < 7; ++c)
-    MSFPunT->setColumnWidth(
-        c, std::max(Pixel(c == 3 ? 660 : 630), MSFPunT->fontMetrics().horizontalAdvance(
-                                                   MSFPunT->horizontalHeaderItem(c)->text()) +
-                                                   10));
+  const int colonne = ColonneDaTabella(MSFPunT, kTabellaPuntiLinea);
   connect(MSFPunT, &QTableWidget::itemSelectionChanged, this,
           &CruciverbaSpoglio::MSFPunT_SelChange);
   MSFPunT->installEventFilter(this);
-  // The line and the section are short numbers: their columns need no more than their digits.
-  for (int c = 5; c < 7; ++c)
-    MSFPunT->setColumnWidth(c,
-                            MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral(" 000")) + 10);
   // The table shows every column, line and section included: it takes the width they need
   // below the hit classes, and the texts of the line move to its right.
   MSFPunT->move(0, MSPunti->geometry().bottom() + 5);
-  const int larghezzaTabella = MSFPunT->horizontalHeader()->length() + 2 * MSFPunT->frameWidth() +
-                               MSFPunT->verticalScrollBar()->sizeHint().width() + 2;
+  const int larghezzaTabella =
+      colonne + 2 * MSFPunT->frameWidth() + MSFPunT->verticalScrollBar()->sizeHint().width() + 2;
   MSFPunT->resize(larghezzaTabella, MSFPunT->height());
 
   const QFont courier(FontSostitutivo("Courier New"), 9);
@@ -340,10 +324,10 @@ void CruciverbaSpoglio::MostraRighe() {
     const PuntiLineaCruciverba& p = corsa_.righe[righeMostrate_];
     const int r = static_cast<int>(righeMostrate_);
     MSFPunT->setRowCount(r + 1);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kColonnaLinea; ++c)
       Cella(MSFPunT, r, c)->setText(Str(p.punti[static_cast<std::size_t>(c)]));
-    Cella(MSFPunT, r, 5)->setText(Str(p.linea));
-    Cella(MSFPunT, r, 6)->setText(Str(p.sezione));
+    Cella(MSFPunT, r, kColonnaLinea)->setText(Str(p.linea));
+    Cella(MSFPunT, r, kColonnaSezione)->setText(Str(p.sezione));
   }
 }
 
@@ -431,11 +415,11 @@ void CruciverbaSpoglio::SpoglioVai_Click(int indice) {
 void CruciverbaSpoglio::MSFPunT_SelChange() {
   const int r = MSFPunT->currentRow();
   if (r < 0 || r >= MSFPunT->rowCount()) return;
-  if (MSFPunT->currentColumn() > 4) MSFPunT->setCurrentCell(r, 4);
+  if (MSFPunT->currentColumn() >= kColonnaLinea) MSFPunT->setCurrentCell(r, kColonnaLinea - 1);
   ColoraSchemaSpoglio();
   MsCruc->hide();
-  const std::int64_t sezione = MSFPunT->item(r, 6)->text().trimmed().toLongLong();
-  const std::int64_t linea = MSFPunT->item(r, 5)->text().trimmed().toLongLong();
+  const std::int64_t sezione = MSFPunT->item(r, kColonnaSezione)->text().trimmed().toLongLong();
+  const std::int64_t linea = MSFPunT->item(r, kColonnaLinea)->text().trimmed().toLongLong();
   const auto& m = stato_.spoglio.NumeriEstratti;
   for (const CellaSchema& cella : CelleLineaSpoglio(stato_.cruciverba, sezione, linea)) {
     const int v = stato_.cruciverba.CelleCruciverba[static_cast<std::size_t>(cella.riga)]
