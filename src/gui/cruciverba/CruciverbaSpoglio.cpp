@@ -58,10 +58,15 @@ QTableWidget* Griglia(QWidget* genitore, const char* nome, int righe, int colonn
 
 QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
 
+// The hit classes 0..6: the rows of MSPunti and the pictures Image1.
+constexpr int kClassi = static_cast<int>(CorsaSpoglioCruciverba{}.ConteggioPunti.size());
+
 const QColor kEstratto = Rgb(0, 255, 255), kSupplementare = Rgb(0, 128, 0),
              kSchema = Rgb(159, 159, 159), kFissa = Rgb(255, 255, 0);
 
 }  // namespace
+
+static_assert(std::tuple_size_v<decltype(CruciverbaSpoglio::Image1)> == kClassi);
 
 CruciverbaSpoglio::CruciverbaSpoglio(Stato& stato, QWidget* parent)
     : QDialog(parent), stato_(stato) {
@@ -173,7 +178,7 @@ void CruciverbaSpoglio::Costruisci() {
     labe->setText(TestoPausa(v));
   });
 
-  MSPunti = Griglia(this, "MSPunti", 7, 2);
+  MSPunti = Griglia(this, "MSPunti", kClassi, 2);
   MSPunti->setGeometry(Twip(3510, 3600, 1245, 3315));
   MSPunti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSPunti->setSelectionMode(QAbstractItemView::NoSelection);
@@ -182,7 +187,7 @@ void CruciverbaSpoglio::Costruisci() {
       std::max(Pixel(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
   MSPunti->setColumnWidth(0, classe);
   MSPunti->setColumnWidth(1, Pixel(1245) - classe - 4);
-  for (int r = 0; r < 7; ++r) {
+  for (int r = 0; r < kClassi; ++r) {
     MSPunti->setRowHeight(r, Pixel(430));
     for (int c = 0; c < 2; ++c) {
       QTableWidgetItem* i = Cella(MSPunti, r, c);
@@ -222,7 +227,7 @@ void CruciverbaSpoglio::Costruisci() {
   setMinimumSize(larghezza, altezza);
   setMaximumWidth(larghezza);
   resize(larghezza, altezza);
-  for (int k = 0; k < 7; ++k) {
+  for (int k = 0; k < kClassi; ++k) {
     auto* l = new QLabel(QString::number(k), this);
     l->setObjectName(QStringLiteral("Image1_%1").arg(k));
     l->setAlignment(Qt::AlignCenter);
@@ -245,7 +250,7 @@ void CruciverbaSpoglio::DisegnaSchemaSpoglio() {
   MostraCelleSchema(MsCruc, c, stato_.gioco.NumeriGioco, true);
   // The pictures of the hit classes, in a row below the preview.
   const int sotto = MsCruc->y() + MsCruc->height() + 4;
-  for (int k = 0; k < 7; ++k)
+  for (int k = 0; k < kClassi; ++k)
     Image1[static_cast<std::size_t>(k)]->setGeometry(Pixel(4800) + 34 * k, sotto, 30, 22);
 }
 
@@ -271,7 +276,7 @@ void CruciverbaSpoglio::AzzeraRisultatiSpoglio() {
   corsa_.ConteggioPunti = {};
   corsa_.righe.clear();
   righeMostrate_ = 0;
-  for (int r = 0; r < 7; ++r) Cella(MSPunti, r, 1)->setText({});
+  for (int r = 0; r < kClassi; ++r) Cella(MSPunti, r, 1)->setText({});
   for (QLabel* l : Image1) l->hide();
   MSFPunT->hide();
   MSFPunT->setRowCount(0);
@@ -311,7 +316,7 @@ void CruciverbaSpoglio::ColoraSchemaSpoglio() {
 }
 
 void CruciverbaSpoglio::MostraConteggi() {
-  for (int h = 0; h < 7; ++h) {
+  for (int h = 0; h < kClassi; ++h) {
     const std::int64_t n = corsa_.ConteggioPunti[static_cast<std::size_t>(h)];
     if (n == 0) continue;
     Cella(MSPunti, h, 1)->setText(Str(n));

@@ -122,10 +122,10 @@ void StampaSingola::CostruisciSpoglio() {
   g->setColumnStretch(3, 1);
   g->setRowStretch(2, 1);
 
-  for (int i = 0; i < 8; ++i)
-    if (CommSpoEsci[static_cast<std::size_t>(i)])
-      connect(CommSpoEsci[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-              [this, i] { CommSpoEsci_Click(i); });
+  for (std::size_t i = 0; i < CommSpoEsci.size(); ++i)
+    if (CommSpoEsci[i])
+      connect(CommSpoEsci[i], &QPushButton::clicked, this,
+              [this, i] { CommSpoEsci_Click(static_cast<int>(i)); });
   connect(SpoglioVai, &QPushButton::clicked, this, &StampaSingola::SpoglioVai_Click);
   connect(MSFlexConcorso, &QTableWidget::currentCellChanged, this,
           [this](int r, int, int, int) { MSFlexConcorso_Click(r + 1); });
