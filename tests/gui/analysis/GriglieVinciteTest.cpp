@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <span>
@@ -13,6 +14,7 @@
 #include "core/cruciverba/SpoglioCruciverba.h"
 #include "core/retailer/bank/SpoglioBanco.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/cruciverba/CruciverbaSpoglio.h"
 #include "gui/platform/Twip.h"
@@ -62,8 +64,11 @@ TEST(GriglieVincite, OgniGrigliaSegueLaSuaTabella) {
     EXPECT_EQ(w.MSFVincite->horizontalHeader()->minimumSectionSize(),
               Pixel(kTabellaVincite[1].twip));
   }
+  // Every head whole, and the windows still inside a 1024 x 768 screen.
+  const QRect area = SchermoDiProva(QSize(1024, 768))->availableGeometry();
   {
     gui::CruciverbaSpoglio w(p.s);
+    EXPECT_LE(w.width(), area.width());
     auto* linee = Controllo<QTableWidget>(w, QStringLiteral("MSFPunT"));
     SegueLaTabella(linee, kTabellaPuntiLinea);
     // A check clears the table and writes it again: the heads stay.
@@ -72,9 +77,11 @@ TEST(GriglieVincite, OgniGrigliaSegueLaSuaTabella) {
   }
   {
     gui::StampaSingola g(p.s);
+    SulloSchermoDiProva(g, QSize(1024, 768));
     g.show();
     g.CommSpoEsci_Click(0);
     QApplication::processEvents();
+    EXPECT_TRUE(area.contains(g.geometry())) << g.geometry().width();
     SegueLaTabella(Controllo<QTableWidget>(g, QStringLiteral("MSFlRisultato")),
                    kTabellaRisultatoBanco);
     SegueLaTabella(Controllo<QTableWidget>(g, QStringLiteral("MSFlexSpogRidotto")),
