@@ -148,8 +148,10 @@ bool UscitaDopoLaCorsa(StatoCorsa& stato) {
 }
 
 RigaGriglia TestaGrigliaVincite() {
-  return {"Nome Sist.", "Punti 1", "Punti 2", "Punti 3",
-          "Punti 4",    "Punti 5", "Punti 6", "N° Sch."};
+  const std::vector<std::string> testa = TestaGriglia(kTabellaVincite);
+  RigaGriglia r;
+  std::copy(testa.begin(), testa.end(), r.begin());
+  return r;
 }
 
 void ImpostaGrigliaVincite(CorsaSpoglio& c) {

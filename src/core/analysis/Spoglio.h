@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/ColonneGriglia.h"
 #include "core/state/DatiSpoglio.h"
 
 namespace zef {
@@ -42,9 +43,9 @@ bool UscitaRinviata(StatoCorsa& stato);
 bool UscitaDopoLaCorsa(StatoCorsa& stato);
 
 inline constexpr int kRigheGrigliaVincite = 10007;
-// A row of the winnings grid: the name, the counts of 1 to 6 points, the slips or columns.
-using RigaGriglia = std::array<std::string, 8>;
-inline constexpr int kColonneGrigliaVincite = static_cast<int>(std::tuple_size_v<RigaGriglia>);
+// A row of the winnings grid (kTabellaVincite).
+using RigaGriglia = std::array<std::string, kTabellaVincite.size()>;
+inline constexpr int kColonneGrigliaVincite = static_cast<int>(kTabellaVincite.size());
 inline constexpr int kColonnaSchedine = kColonneGrigliaVincite - 1;
 // The head row of the winnings grid.
 RigaGriglia TestaGrigliaVincite();

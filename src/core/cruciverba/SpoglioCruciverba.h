@@ -23,6 +23,17 @@ struct PuntiLineaCruciverba {
   std::array<std::int64_t, 5> punti{};
   std::int64_t linea = 0, sezione = 0;
 };
+// Its columns: those of 2..6 points, then the line and the section.
+inline constexpr std::array<ColonnaGriglia, 7> kTabellaPuntiLinea{{{TestaPunti(2), 630},
+                                                                   {TestaPunti(3), 630},
+                                                                   {TestaPunti(4), 630},
+                                                                   {TestaPunti(5), 660},
+                                                                   {TestaPunti(6), 630},
+                                                                   {"Linea", 630},
+                                                                   {"Sezione", 630}}};
+inline constexpr int kColonnaLinea = static_cast<int>(PuntiLineaCruciverba{}.punti.size());
+inline constexpr int kColonnaSezione = kColonnaLinea + 1;
+static_assert(kColonnaSezione + 1 == static_cast<int>(kTabellaPuntiLinea.size()));
 
 struct CorsaSpoglioCruciverba {
   StatoCorsa stato = StatoCorsa::Inattivo;

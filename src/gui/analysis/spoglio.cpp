@@ -284,8 +284,8 @@ spoglio::spoglio(Stato& stato, QWidget* parent, std::optional<SistemaDaStampare>
                             .selezione = QAbstractItemView::ExtendedSelection});
   MSFVincite->setGeometry(Twip(3600, 600, 6040, 4175));
   // Columns as wide as their head and their longest figure (a total of eight digits), never
-  // narrower than the design's 640 twips.
-  MSFVincite->horizontalHeader()->setMinimumSectionSize(Pixel(640));
+  // narrower than a column of points.
+  MSFVincite->horizontalHeader()->setMinimumSectionSize(Pixel(kTabellaVincite[1].twip));
   MSFVincite->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   MSFVincite->horizontalHeader()->setResizeContentsPrecision(-1);  // the totals row is the last
   // Queued: the header's length is final once its sections have all been resized.

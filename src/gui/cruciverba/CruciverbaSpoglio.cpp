@@ -58,10 +58,15 @@ QTableWidget* Griglia(QWidget* genitore, const char* nome, int righe, int colonn
 
 QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
 
+// The hit classes 0..6: the rows of MSPunti and the pictures Image1.
+constexpr int kClassi = static_cast<int>(CorsaSpoglioCruciverba{}.ConteggioPunti.size());
+
 const QColor kEstratto = Rgb(0, 255, 255), kSupplementare = Rgb(0, 128, 0),
              kSchema = Rgb(159, 159, 159), kFissa = Rgb(255, 255, 0);
 
 }  // namespace
+
+static_assert(std::tuple_size_v<decltype(CruciverbaSpoglio::Image1)> == kClassi);
 
 CruciverbaSpoglio::CruciverbaSpoglio(Stato& stato, QWidget* parent)
     : QDialog(parent), stato_(stato) {
@@ -173,7 +178,7 @@ void CruciverbaSpoglio::Costruisci() {
     labe->setText(TestoPausa(v));
   });
 
-  MSPunti = Griglia(this, "MSPunti", 7, 2);
+  MSPunti = Griglia(this, "MSPunti", kClassi, 2);
   MSPunti->setGeometry(Twip(3510, 3600, 1245, 3315));
   MSPunti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSPunti->setSelectionMode(QAbstractItemView::NoSelection);
@@ -182,7 +187,7 @@ void CruciverbaSpoglio::Costruisci() {
       std::max(Pixel(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
   MSPunti->setColumnWidth(0, classe);
   MSPunti->setColumnWidth(1, Pixel(1245) - classe - 4);
-  for (int r = 0; r < 7; ++r) {
+  for (int r = 0; r < kClassi; ++r) {
     MSPunti->setRowHeight(r, Pixel(430));
     for (int c = 0; c < 2; ++c) {
       QTableWidgetItem* i = Cella(MSPunti, r, c);
@@ -194,33 +199,17 @@ void CruciverbaSpoglio::Costruisci() {
 
   MSFPunT = GrigliaElenco(this, {.nome = QStringLiteral("MSFPunT"),
                                  .righe = 0,
-                                 .colonne = 7,
                                  .testata = true,
                                  .selezione = QAbstractItemView::SingleSelection});
-  MSFPunT->move(0, Pixel(5640));
-  MSFPunT->setSelectionBehavior(QAbstractItemView::SelectItems);
-  MSFPunT->setHorizontalHeaderLabels({QStringLiteral("Punti 2"), QStringLiteral("Punti 3"),
-                                      QStringLiteral("Punti 4"), QStringLiteral("Punti 5"),
-                                      QStringLiteral("Punti 6"), QStringLiteral("Linea"),
-                                      QStringLiteral("Sezione")});
-  // The heads stay readable whatever the font: a column is never narrower than its head.
-  for (int c = 0; c < 7; ++c)
-    MSFPunT->setColumnWidth(
-        c, std::max(Pixel(c == 3 ? 660 : 630), MSFPunT->fontMetrics().horizontalAdvance(
-                                                   MSFPunT->horizontalHeaderItem(c)->text()) +
-                                                   10));
+  const int colonne = ColonneDaTabella(MSFPunT, kTabellaPuntiLinea);
   connect(MSFPunT, &QTableWidget::itemSelectionChanged, this,
           &CruciverbaSpoglio::MSFPunT_SelChange);
   MSFPunT->installEventFilter(this);
-  // The line and the section are short numbers: their columns need no more than their digits.
-  for (int c = 5; c < 7; ++c)
-    MSFPunT->setColumnWidth(c,
-                            MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral(" 000")) + 10);
   // The table shows every column, line and section included: it takes the width they need
   // below the hit classes, and the texts of the line move to its right.
   MSFPunT->move(0, MSPunti->geometry().bottom() + 5);
-  const int larghezzaTabella = MSFPunT->horizontalHeader()->length() + 2 * MSFPunT->frameWidth() +
-                               MSFPunT->verticalScrollBar()->sizeHint().width() + 2;
+  const int larghezzaTabella =
+      colonne + 2 * MSFPunT->frameWidth() + MSFPunT->verticalScrollBar()->sizeHint().width() + 2;
   MSFPunT->resize(larghezzaTabella, MSFPunT->height());
 
   const QFont courier(FontSostitutivo("Courier New"), 9);
@@ -238,7 +227,7 @@ void CruciverbaSpoglio::Costruisci() {
   setMinimumSize(larghezza, altezza);
   setMaximumWidth(larghezza);
   resize(larghezza, altezza);
-  for (int k = 0; k < 7; ++k) {
+  for (int k = 0; k < kClassi; ++k) {
     auto* l = new QLabel(QString::number(k), this);
     l->setObjectName(QStringLiteral("Image1_%1").arg(k));
     l->setAlignment(Qt::AlignCenter);
@@ -261,7 +250,7 @@ void CruciverbaSpoglio::DisegnaSchemaSpoglio() {
   MostraCelleSchema(MsCruc, c, stato_.gioco.NumeriGioco, true);
   // The pictures of the hit classes, in a row below the preview.
   const int sotto = MsCruc->y() + MsCruc->height() + 4;
-  for (int k = 0; k < 7; ++k)
+  for (int k = 0; k < kClassi; ++k)
     Image1[static_cast<std::size_t>(k)]->setGeometry(Pixel(4800) + 34 * k, sotto, 30, 22);
 }
 
@@ -287,7 +276,7 @@ void CruciverbaSpoglio::AzzeraRisultatiSpoglio() {
   corsa_.ConteggioPunti = {};
   corsa_.righe.clear();
   righeMostrate_ = 0;
-  for (int r = 0; r < 7; ++r) Cella(MSPunti, r, 1)->setText({});
+  for (int r = 0; r < kClassi; ++r) Cella(MSPunti, r, 1)->setText({});
   for (QLabel* l : Image1) l->hide();
   MSFPunT->hide();
   MSFPunT->setRowCount(0);
@@ -327,7 +316,7 @@ void CruciverbaSpoglio::ColoraSchemaSpoglio() {
 }
 
 void CruciverbaSpoglio::MostraConteggi() {
-  for (int h = 0; h < 7; ++h) {
+  for (int h = 0; h < kClassi; ++h) {
     const std::int64_t n = corsa_.ConteggioPunti[static_cast<std::size_t>(h)];
     if (n == 0) continue;
     Cella(MSPunti, h, 1)->setText(Str(n));
@@ -340,10 +329,10 @@ void CruciverbaSpoglio::MostraRighe() {
     const PuntiLineaCruciverba& p = corsa_.righe[righeMostrate_];
     const int r = static_cast<int>(righeMostrate_);
     MSFPunT->setRowCount(r + 1);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kColonnaLinea; ++c)
       Cella(MSFPunT, r, c)->setText(Str(p.punti[static_cast<std::size_t>(c)]));
-    Cella(MSFPunT, r, 5)->setText(Str(p.linea));
-    Cella(MSFPunT, r, 6)->setText(Str(p.sezione));
+    Cella(MSFPunT, r, kColonnaLinea)->setText(Str(p.linea));
+    Cella(MSFPunT, r, kColonnaSezione)->setText(Str(p.sezione));
   }
 }
 
@@ -431,11 +420,11 @@ void CruciverbaSpoglio::SpoglioVai_Click(int indice) {
 void CruciverbaSpoglio::MSFPunT_SelChange() {
   const int r = MSFPunT->currentRow();
   if (r < 0 || r >= MSFPunT->rowCount()) return;
-  if (MSFPunT->currentColumn() > 4) MSFPunT->setCurrentCell(r, 4);
+  if (MSFPunT->currentColumn() >= kColonnaLinea) MSFPunT->setCurrentCell(r, kColonnaLinea - 1);
   ColoraSchemaSpoglio();
   MsCruc->hide();
-  const std::int64_t sezione = MSFPunT->item(r, 6)->text().trimmed().toLongLong();
-  const std::int64_t linea = MSFPunT->item(r, 5)->text().trimmed().toLongLong();
+  const std::int64_t sezione = MSFPunT->item(r, kColonnaSezione)->text().trimmed().toLongLong();
+  const std::int64_t linea = MSFPunT->item(r, kColonnaLinea)->text().trimmed().toLongLong();
   const auto& m = stato_.spoglio.NumeriEstratti;
   for (const CellaSchema& cella : CelleLineaSpoglio(stato_.cruciverba, sezione, linea)) {
     const int v = stato_.cruciverba.CelleCruciverba[static_cast<std::size_t>(cella.riga)]

@@ -101,6 +101,17 @@ int LarghezzeColonne(QTableWidget* g, const std::vector<int>& twips,
   return totale;
 }
 
+int ColonneDaTabella(QTableWidget* g, std::span<const ColonnaGriglia> colonne,
+                     const std::vector<QString>& campioni) {
+  g->setColumnCount(static_cast<int>(colonne.size()));
+  QStringList teste;
+  for (const std::string& t : TestaGriglia(colonne)) teste << QString::fromStdString(t);
+  g->setHorizontalHeaderLabels(teste);
+  std::vector<int> twips;
+  for (const ColonnaGriglia& c : colonne) twips.push_back(c.twip);
+  return LarghezzeColonne(g, twips, campioni);
+}
+
 void CreaCelle(QTableWidget* g, Qt::Alignment allineamento) {
   for (int r = 0; r < g->rowCount(); ++r)
     for (int c = 0; c < g->columnCount(); ++c) {

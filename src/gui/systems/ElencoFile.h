@@ -4,8 +4,11 @@
 #include <QDialog>
 #include <QString>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "core/analysis/ColonneGriglia.h"
 
 class QBoxLayout;
 class QGroupBox;
@@ -47,6 +50,11 @@ QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe,
 // Each column as wide as its twips, its head and its sample text (none where the list is short),
 // whichever is widest, so that every one reads whole. Answers the columns' total width.
 int LarghezzeColonne(QTableWidget* g, const std::vector<int>& twips,
+                     const std::vector<QString>& campioni = {});
+
+// The grid's columns from its column table: as many, each headed by TestaGriglia and as wide as
+// LarghezzeColonne makes it. Answers the columns' total width.
+int ColonneDaTabella(QTableWidget* g, std::span<const ColonnaGriglia> colonne,
                      const std::vector<QString>& campioni = {});
 
 // Gives every cell of the grid an empty item with this alignment (a cell that has one keeps it).

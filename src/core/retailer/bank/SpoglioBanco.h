@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/analysis/ColonneGriglia.h"
 
 namespace zef {
 
@@ -30,6 +33,22 @@ struct RigaSpoglioBanco {
   std::string data, ora, nome;
 };
 
+// The head of the columns of 5 points with the bonus number.
+inline constexpr std::string_view kTestaPunti5Piu = "Punti 5+";
+// The grid of one row per system.
+inline constexpr std::array<ColonnaGriglia, 12> kTabellaSpoglioBanco{{{"Tipo. Sistema", 1400},
+                                                                      {"Numeri", 700},
+                                                                      {"Garan. Fisse", 1030},
+                                                                      {"Combinazioni", 1050},
+                                                                      {TestaPunti(6), 600},
+                                                                      {kTestaPunti5Piu, 700},
+                                                                      {TestaPunti(5), 650},
+                                                                      {TestaPunti(4), 650},
+                                                                      {TestaPunti(3), 650},
+                                                                      {"Data", 1000},
+                                                                      {"Ora", 800},
+                                                                      {"Nome", 800}}};
+
 struct EsitoSpoglioBanco {
   std::vector<RigaSpoglioBanco> righe;
   // Rows 1..4 the groups, row 5 the total; columns 0..4: points 6, 5+, 5, 4, 3.
@@ -37,6 +56,20 @@ struct EsitoSpoglioBanco {
   bool letto = false;    // the register was read to its end
   bool fermato = false;  // a stop request ended it: the total row stays empty
 };
+
+// The grid of the totals per kind: the kind, the register's systems and amount (ContaRegistro),
+// then the columns of totali from kColonnaTotali on.
+inline constexpr std::array<ColonnaGriglia, 8> kTabellaRisultatoBanco{{{"Tipo di Sistema", 2100},
+                                                                       {"N° di Sistemini", 1500},
+                                                                       {"Euro", 1500},
+                                                                       {TestaPunti(6), 1050},
+                                                                       {kTestaPunti5Piu, 1050},
+                                                                       {TestaPunti(5), 1050},
+                                                                       {TestaPunti(4), 1050},
+                                                                       {TestaPunti(3), 1050}}};
+inline constexpr int kColonnaTotali = 3;
+static_assert(kColonnaTotali + EsitoSpoglioBanco{}.totali[0].size() ==
+              kTabellaRisultatoBanco.size());
 
 // estratti: per number 1..90, 1 drawn, 2 bonus; bonus: the bonus number (0 none). fermare is
 // asked after every column line. A line with a number outside 0..90 ends the spoglio there.

@@ -567,29 +567,14 @@ void StampaSingola::ImpostaGriglieBanco() {
   const int larghezze[5] = {900, 900, 800, 750, 1000};
   for (int c = 0; c < 5; ++c) MSFGestioneS->setColumnWidth(c, Pixel(larghezze[c]) + 8);
   MSFGestioneS->setRowCount(1);
-  MSFlRisultato->setHorizontalHeaderLabels(
-      {QStringLiteral("Tipo di Sistema"), QStringLiteral("N° di Sistemini"), QStringLiteral("Euro"),
-       QStringLiteral("Punti 6"), QStringLiteral("Punti 5+"), QStringLiteral("Punti 5"),
-       QStringLiteral("Punti 4"), QStringLiteral("Punti 3")});
-  const int lr[8] = {2100, 1500, 1500, 1050, 1050, 1050, 1050, 1050};
-  for (int c = 0; c < 8; ++c) MSFlRisultato->setColumnWidth(c, Pixel(lr[c]));
+  ColonneDaTabella(MSFlRisultato, kTabellaRisultatoBanco);
   const char* tipi[5] = {"Sistemi Integrali", "Singole Schedine", "Sistemi Ridotti",
                          "Sistemi Ortogonali", "Totale:"};
   for (int r = 0; r < 5; ++r) {
     Cella(MSFlRisultato, r, 0, QString::fromUtf8(tipi[r]));
     MSFlRisultato->setRowHeight(r, Pixel(300));
   }
-  MSFlexSpogRidotto->setHorizontalHeaderLabels(
-      {QStringLiteral("Tipo. Sistema"), QStringLiteral("Numeri"), QStringLiteral("Garan. Fisse"),
-       QStringLiteral("Combinazioni"), QStringLiteral("Punti 6"), QStringLiteral("Punti 5+"),
-       QStringLiteral("Punti 5"), QStringLiteral("Punti 4"), QStringLiteral("Punti 3"),
-       QStringLiteral("Data"), QStringLiteral("Ora"), QStringLiteral("Nome")});
-  const int ls[12] = {1400, 700, 1030, 1050, 600, 700, 650, 650, 650, 1000, 800, 800};
-  const QFontMetrics fm(MSFlexSpogRidotto->font());
-  for (int c = 0; c < 12; ++c)
-    MSFlexSpogRidotto->setColumnWidth(
-        c, std::max(Pixel(ls[c]),
-                    fm.horizontalAdvance(MSFlexSpogRidotto->horizontalHeaderItem(c)->text()) + 12));
+  ColonneDaTabella(MSFlexSpogRidotto, kTabellaSpoglioBanco);
   RegistroIntero();
   MSFlexConcorso->setHorizontalHeaderLabels({QStringLiteral("Concorso  N°")});
   MSFlexConcorso->setColumnWidth(0, Pixel(1700));

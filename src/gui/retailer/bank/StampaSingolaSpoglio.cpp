@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
@@ -109,24 +110,22 @@ void StampaSingola::CostruisciSpoglio() {
   g->addLayout(titolo, 0, 3);
   MSFlRisultato = GrigliaElenco(FramSpoglio, {.nome = QStringLiteral("MSFlRisultato"),
                                               .righe = 5,
-                                              .colonne = 8,
                                               .testata = true,
                                               .selezione = QAbstractItemView::ExtendedSelection});
   MSFlRisultato->setMinimumHeight(170);
   g->addWidget(MSFlRisultato, 1, 1, 1, 3);
   MSFlexSpogRidotto = GrigliaElenco(FramSpoglio, {.nome = QStringLiteral("MSFlexSpogRidotto"),
                                                   .righe = 15,
-                                                  .colonne = 12,
                                                   .testata = true,
                                                   .selezione = QAbstractItemView::SingleSelection});
   g->addWidget(MSFlexSpogRidotto, 2, 1, 1, 3);
   g->setColumnStretch(3, 1);
   g->setRowStretch(2, 1);
 
-  for (int i = 0; i < 8; ++i)
-    if (CommSpoEsci[static_cast<std::size_t>(i)])
-      connect(CommSpoEsci[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-              [this, i] { CommSpoEsci_Click(i); });
+  for (std::size_t i = 0; i < CommSpoEsci.size(); ++i)
+    if (CommSpoEsci[i])
+      connect(CommSpoEsci[i], &QPushButton::clicked, this,
+              [this, i] { CommSpoEsci_Click(static_cast<int>(i)); });
   connect(SpoglioVai, &QPushButton::clicked, this, &StampaSingola::SpoglioVai_Click);
   connect(MSFlexConcorso, &QTableWidget::currentCellChanged, this,
           [this](int r, int, int, int) { MSFlexConcorso_Click(r + 1); });
@@ -165,7 +164,8 @@ void StampaSingola::MSFlexConcorso_Click(int riga) {
     Cella(MSFlRisultato, k - 1, 1, N(r.sistemi[static_cast<std::size_t>(k)]));
     Cella(MSFlRisultato, k - 1, 2,
           QString::fromStdString(TestoEuro(r.centesimi[static_cast<std::size_t>(k)])));
-    for (int c = 3; c <= 7; ++c) Cella(MSFlRisultato, k - 1, c, QStringLiteral(" 0"));
+    for (int c = kColonnaTotali; c < MSFlRisultato->columnCount(); ++c)
+      Cella(MSFlRisultato, k - 1, c, QStringLiteral(" 0"));
   }
   SvuotaRighe(MSFlexSpogRidotto);
 }
@@ -182,7 +182,8 @@ void StampaSingola::SpoglioVai_Click() {
   s_.stampa.corsa.StampaAnnullata = 0;
   SvuotaRighe(MSFlexSpogRidotto);
   for (int k = 0; k < 5; ++k)
-    for (int c = 3; c <= 7; ++c) Cella(MSFlRisultato, k, c, QStringLiteral(" 0"));
+    for (int c = kColonnaTotali; c < MSFlRisultato->columnCount(); ++c)
+      Cella(MSFlRisultato, k, c, QStringLiteral(" 0"));
   const auto& e = s_.spoglio.NumeriEstratti;
   const EsitoSpoglioBanco r = SpoglioConcorso(s_, concorsoSpoglio_, e, e[0], [this] {
     QApplication::processEvents();
@@ -191,22 +192,24 @@ void StampaSingola::SpoglioVai_Click() {
   MSFlexSpogRidotto->setRowCount(std::max<int>(15, static_cast<int>(r.righe.size()) + 1));
   for (std::size_t k = 0; k < r.righe.size(); ++k) {
     const RigaSpoglioBanco& x = r.righe[k];
-    const QString celle[12] = {QString::fromStdString(x.etichetta),
-                               N(x.numeri),
-                               QString::fromStdString(x.garanziaFisse),
-                               N(x.combinazioni),
-                               N(x.punti[6]),
-                               N(x.punti5Piu),
-                               N(x.punti[5]),
-                               N(x.punti[4]),
-                               N(x.punti[3]),
-                               QString::fromStdString(x.data),
-                               QString::fromStdString(x.ora),
-                               QString::fromStdString(x.nome)};
-    for (int c = 0; c < 12; ++c) Cella(MSFlexSpogRidotto, static_cast<int>(k), c, celle[c]);
+    const std::array<QString, kTabellaSpoglioBanco.size()> celle = {
+        QString::fromStdString(x.etichetta),
+        N(x.numeri),
+        QString::fromStdString(x.garanziaFisse),
+        N(x.combinazioni),
+        N(x.punti[6]),
+        N(x.punti5Piu),
+        N(x.punti[5]),
+        N(x.punti[4]),
+        N(x.punti[3]),
+        QString::fromStdString(x.data),
+        QString::fromStdString(x.ora),
+        QString::fromStdString(x.nome)};
+    for (int c = 0; c < MSFlexSpogRidotto->columnCount(); ++c)
+      Cella(MSFlexSpogRidotto, static_cast<int>(k), c, celle[static_cast<std::size_t>(c)]);
   }
   // A column widens to its longest entry ("02:41:07", a long name), never below its set width.
-  for (int c = 0; c < 12; ++c) {
+  for (int c = 0; c < MSFlexSpogRidotto->columnCount(); ++c) {
     const int larga = MSFlexSpogRidotto->columnWidth(c);
     MSFlexSpogRidotto->resizeColumnToContents(c);
     if (MSFlexSpogRidotto->columnWidth(c) < larga) MSFlexSpogRidotto->setColumnWidth(c, larga);
@@ -221,8 +224,8 @@ void StampaSingola::SpoglioVai_Click() {
       presente = presente || GruppoDelTipo(x.etichetta).riga == g ||
                  (g == 3 && x.etichetta == "Ridotto") || (g == 4 && x.etichetta == "Ortogonale");
     if (!presente) continue;
-    for (int c = 0; c < 5; ++c)
-      Cella(MSFlRisultato, g - 1, 3 + c, N(t[static_cast<std::size_t>(c)]));
+    for (std::size_t c = 0; c < t.size(); ++c)
+      Cella(MSFlRisultato, g - 1, kColonnaTotali + static_cast<int>(c), N(t[c]));
   }
   QApplication::restoreOverrideCursor();
   CommSpoEsci[2]->setEnabled(true);
@@ -277,7 +280,7 @@ void StampaSingola::CommSpoEsci_Click(int indice) {
       const int r = MSFlexSpogRidotto->currentRow() + 1;
       const QTableWidgetItem* it = r >= 1 ? MSFlexSpogRidotto->item(r - 1, 0) : nullptr;
       if (!it || it->text().trimmed().isEmpty()) return;
-      for (int c = 1; c <= 11; ++c)
+      for (int c = 1; c < MSFlexSpogRidotto->columnCount(); ++c)
         if (auto* x = MSFlexSpogRidotto->item(r - 1, c)) x->setBackground(kRosso);
       Avviso a;
       a.codice = 103;
@@ -286,7 +289,7 @@ void StampaSingola::CommSpoEsci_Click(int indice) {
       a.righe[2] = "sistema selezionato..  ";
       a.righe[3] = "tipo Sistema ---> " + it->text().toStdString();
       if (MostraAvviso(s_, a) != 1) {
-        for (int c = 1; c <= 11; ++c)
+        for (int c = 1; c < MSFlexSpogRidotto->columnCount(); ++c)
           if (auto* x = MSFlexSpogRidotto->item(r - 1, c)) x->setBackground(QBrush());
         return;
       }
