@@ -60,6 +60,8 @@ QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, 
 
 // The hit classes 0..6: the rows of MSPunti and the pictures Image1.
 constexpr int kClassi = static_cast<int>(CorsaSpoglioCruciverba{}.ConteggioPunti.size());
+// The cleared line grid: twelve rows counting the head, which the table keeps apart.
+constexpr int kRigheGrigliaVuota = 11;
 
 const QColor kEstratto = Rgb(0, 255, 255), kSupplementare = Rgb(0, 128, 0),
              kSchema = Rgb(159, 159, 159), kFissa = Rgb(255, 255, 0);
@@ -279,7 +281,9 @@ void CruciverbaSpoglio::AzzeraRisultatiSpoglio() {
   for (int r = 0; r < kClassi; ++r) Cella(MSPunti, r, 1)->setText({});
   for (QLabel* l : Image1) l->hide();
   MSFPunT->hide();
+  // Empty rows to the grid's foot; a check's first line cuts them to its own.
   MSFPunT->setRowCount(0);
+  MSFPunT->setRowCount(kRigheGrigliaVuota);
   MSFPunT->show();
   for (QLabel* l : Label2) l->clear();
 }

@@ -122,7 +122,8 @@ TEST(CruciverbaSpoglio, ColonnaTabelloneERisultati) {
   EXPECT_EQ(linee->rowCount(), 2);
   SegnaNumeroSpoglio(s, 30, 1);
   w.SegnaNumeroSpoglio(0);
-  EXPECT_EQ(linee->rowCount(), 0);
+  EXPECT_EQ(linee->rowCount(), 11);
+  EXPECT_EQ(test::TestoCella(linee, 0, 0), QString());
   EXPECT_EQ(test::TestoCella(punti, 3, 1), QString());
 }
 
@@ -169,7 +170,14 @@ TEST(CruciverbaSpoglio, ColonnaCasualeEChiusura) {
   CruciverbaSpoglio w(s);
   SegnaNumeroSpoglio(s, 1, 1);
   test::Controllo<QPushButton>(w, QStringLiteral("SpoglioVai1"))->click();
-  EXPECT_EQ(test::Controllo<QTableWidget>(w, QStringLiteral("MSFPunT"))->rowCount(), 0);
+  {
+    // The cleared grid's eleven rows under the head, none of them a line.
+    auto* linee = test::Controllo<QTableWidget>(w, QStringLiteral("MSFPunT"));
+    EXPECT_EQ(linee->rowCount(), 11);
+    for (int r = 0; r < linee->rowCount(); ++r)
+      for (int c = 0; c < linee->columnCount(); ++c)
+        EXPECT_EQ(test::TestoCella(linee, r, c), QString()) << r << ' ' << c;
+  }
   EXPECT_EQ(test::TestoCella(test::Controllo<QTableWidget>(w, QStringLiteral("MSPunti")), 1, 1),
             QStringLiteral(" 7"));
   EXPECT_TRUE(test::Controllo<QLabel>(w, QStringLiteral("Label2_0"))
