@@ -431,16 +431,19 @@ void Scelta::Misura() {
     return;
   }
   const int liberiDopo = liberi();
-  // No core idle at either look nor over the last minute: workers, and the helper that faults in
-  // pages, find no core of their own, take turns with others' threads and hold up the pieces after
-  // theirs (every family took 1.05 to 1.18 times one core's wall on 2 to 8 workers with every core
-  // busy, the run's processor time no more than its wall). A built-in table's run still gains
-  // there: beside its reductions on this thread the workers drop the columns its kept rows cover.
+  // No core idle at either look nor over the last minute: workers find no core of their own, take
+  // turns with others' threads and hold up the pieces after theirs (every family took 1.05 to
+  // 1.18 times one core's wall on 2 to 8 workers with every core busy, the run's processor time
+  // no more than its wall). A built-in table's run still gains there: beside its reductions on
+  // this thread the workers drop the columns its kept rows cover. The helper that faults in the
+  // pages stays even then: its huge pages' clearing is this walk's own work off its path (every
+  // family 0.90 of one core's wall, worst pair 0.92; the walk faulting them itself read 0.89 with
+  // worst pairs to 1.4, in 4 KB pages 1.00).
   const bool pieno =
       !filtro_ && std::max(liberiPrima, liberiDopo) <= 1 && ProcessoriLiberiInMedia() <= 1;
   if (ns < kNanosecondiInParallelo || processori_ < 2 || pochi || pieno) {
     scelti_ = 1;
-    righe_ = quotaScritta < 0.5 || pieno ? 0 : attese();
+    righe_ = quotaScritta < 0.5 ? 0 : attese();
     return;
   }
   // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
@@ -963,6 +966,8 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
   ultimaScelta = processori;
   pagine.Da(d_.ColonneInMemoria);
   if (processori <= 1 || righe > 0) pagine.Limita(righe);
+  // Only now: the walk on this core alone faults its own pages, as on one core by choice.
+  pagine.Grandi();
   return processori;
 }
 
