@@ -43,16 +43,21 @@ class PagineAvanti {
   PagineAvanti(DepositoColonne& d, bool attive)
       : base_(d.Allocata() ? d.Riga(0) : nullptr),
         fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
-        attive_(attive && d.Allocata()) {
+        attive_(attive && d.Allocata()) {}
+  // Huge pages where the kernel offers them, for the pages still to come up to the limit: a
+  // fault per 2 MB instead of per 4 KB; every family on 8 workers went from 1.10-1.14 to
+  // 0.91-0.97 times the floor, a light condition on one core from 1.6 to 0.87-0.97. Only while
+  // other threads than the writer fault them in: a huge page's fresh memory is cleared in the
+  // fault, which now and then took 50-75 ms of one walk on busy cores, where its 4 KB pages took
+  // 2-25 ms. Only whole huge pages inside the matrix; a refusal changes nothing.
+  void Grandi() {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Huge pages where the kernel offers them: a fault per 2 MB instead of per 4 KB; every family
-    // on 8 workers went from 1.10-1.14 to 0.91-0.97 times the floor, a light condition on one
-    // core from 1.6 to 0.87-0.97. Only whole huge pages inside the matrix; a refusal changes
-    // nothing.
+    if (!Attive()) return;
     constexpr uintptr_t kGrande = uintptr_t{2} << 20;
-    const auto da = (reinterpret_cast<uintptr_t>(base_) + kGrande - 1) & ~(kGrande - 1);
-    const auto a = (reinterpret_cast<uintptr_t>(base_) + fine_) & ~(kGrande - 1);
-    if (Attive() && a > da) madvise(reinterpret_cast<void*>(da), a - da, MADV_HUGEPAGE);
+    const auto base = reinterpret_cast<uintptr_t>(base_);
+    const auto da = (base + popolate_.load() + kGrande - 1) & ~(kGrande - 1);
+    const auto a = (base + limite_.load()) & ~(kGrande - 1);
+    if (a > da) madvise(reinterpret_cast<void*>(da), a - da, MADV_HUGEPAGE);
 #endif
   }
   bool Attive() const { return attive_.load(std::memory_order_relaxed); }

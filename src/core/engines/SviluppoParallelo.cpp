@@ -78,6 +78,10 @@ constexpr double kNanosecondiPerLavoratore = 3.0;
 constexpr double kQuotaPochiAccettati = 0.25;
 constexpr double kNanosecondiPochiAccettati = 8.0;
 constexpr int kLiberiPochiAccettati = 3;
+// The share of its columns that a run on one core writes from which a helper faults its pages in
+// ahead: every family writes 0.48 (0.90 of one core's wall with the helper on busy cores, 1.00
+// without), a fixed number an eighth.
+constexpr double kQuotaScrittaAnticipo = 0.25;
 constexpr std::array<int, 2> kLavoratoriPochiAccettati = {4, 6};
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
@@ -400,7 +404,7 @@ void Scelta::Misura() {
   const double ns = primo < kNanosecondiInParallelo ? primo : passo();
   const int liberiPrima = liberi();
   // A single worker only adds the copy and the handover to the single walk. Its pages are
-  // faulted in ahead by a helper only where the run writes most of the columns, and no
+  // faulted in ahead by a helper only where the run writes a good share of the columns, and no
   // further than the share of the sample that passed (and a little more). A fixed number keeps
   // about an eighth of them: there the faults are a small part of the run, and the helper cost
   // about 5 % more processor time than one core on a busy machine, and no less wall.
@@ -431,16 +435,18 @@ void Scelta::Misura() {
     return;
   }
   const int liberiDopo = liberi();
-  // No core idle at either look nor over the last minute: workers, and the helper that faults in
-  // pages, find no core of their own, take turns with others' threads and hold up the pieces after
-  // theirs (every family took 1.05 to 1.18 times one core's wall on 2 to 8 workers with every core
-  // busy, the run's processor time no more than its wall). A built-in table's run still gains
-  // there: beside its reductions on this thread the workers drop the columns its kept rows cover.
+  // No core idle at either look nor over the last minute: workers find no core of their own, take
+  // turns with others' threads and hold up the pieces after theirs (every family took 1.05 to
+  // 1.18 times one core's wall on 2 to 8 workers with every core busy, the run's processor time
+  // no more than its wall). A built-in table's run still gains there: beside its reductions on
+  // this thread the workers drop the columns its kept rows cover. The helper that faults in the
+  // pages stays even then: its huge pages' clearing is this walk's own work off its path (the
+  // walk faulting them itself read worst pairs of 1.4 to 3.7 times one core's wall).
   const bool pieno =
       !filtro_ && std::max(liberiPrima, liberiDopo) <= 1 && ProcessoriLiberiInMedia() <= 1;
   if (ns < kNanosecondiInParallelo || processori_ < 2 || pochi || pieno) {
     scelti_ = 1;
-    righe_ = quotaScritta < 0.5 || pieno ? 0 : attese();
+    righe_ = quotaScritta < kQuotaScrittaAnticipo ? 0 : attese();
     return;
   }
   // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
@@ -963,6 +969,8 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
   ultimaScelta = processori;
   pagine.Da(d_.ColonneInMemoria);
   if (processori <= 1 || righe > 0) pagine.Limita(righe);
+  // Only now: the walk on this core alone faults its own pages, as on one core by choice.
+  pagine.Grandi();
   return processori;
 }
 

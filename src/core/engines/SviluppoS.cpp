@@ -698,8 +698,8 @@ bool Enumerazione::Enumera() {
   if (ogniColonna_ && piano_->SenzaControlli() && contaMotore_ &&
       contaMotore_->ContaTutte(s_.distribuzioni, numeri_))
     return EnumeraIntegrale();
-  // A walk on one core that the choice left there, with cores to spare, has a thread of its own
-  // fault in the matrix's pages ahead of it.
+  // A walk on one core that the choice left there, writing most of what it judges, has a thread
+  // of its own fault in the matrix's pages ahead of it.
   std::optional<PagineAvanti> pagine;
   std::optional<Anticipatore> anticipo;
   // The sample is let go however this frame is left.
@@ -716,6 +716,7 @@ bool Enumerazione::Enumera() {
     if (processori > 1) {
       pagine.emplace(d_, semplice_);
       if (!SceltaLibera()) {
+        pagine->Grandi();
         if (const std::optional<bool> riuscito = EnumeraInParallelo(processori, {0, 1, 2}, *pagine))
           return *riuscito;
       } else {
