@@ -22,6 +22,7 @@
 #include "core/analysis/UnioneSistemi.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/Archivio.h"
+#include "core/archive/CopiaArchivio.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/Ricerca.h"
 #include "core/archive/ScaricaArchivio.h"
@@ -111,6 +112,9 @@ struct Prova {
   std::vector<RigaPersona> persone = {{"", "prima", "", "", ""}};
   AvanzamentoMuto av;
 };
+
+// One draw, as an archive line.
+constexpr const char* kRigaArchivio = "01-02-03-04-05-060701-01-2016";
 
 // A system of two columns on disk, as kvz/<nome>.sse and .cna.
 void SistemaDiDue(Prova& p, const std::string& nome) {
@@ -1380,7 +1384,43 @@ TEST(LettureGuaste, UnFileDellInsiemeNonRilettoDaLAvvisoDiLettura) {
     std::string file;  // its name in the notice
     std::function<void(Prova&)> salva;
   };
+  // The saves whose windows give a notice of their own: the read notice first, theirs for the
+  // other failures.
+  const auto comeLaFinestra = [](Prova& p, bool fatto, const FileNonLeggibile& nonLetto) {
+    if (!fatto && !AvvisoInsiemeNonLetto(p.t.s, nonLetto))
+      MostraAvviso(p.t.s, {113, "Non salvato:", {"", "", "", ""}});
+  };
   const std::vector<Salvataggio> casi{
+      {"editor dell'archivio", "kvz/archivio.sse",
+       [&](Prova& p) {
+         FileNonLeggibile f;
+         comeLaFinestra(
+             p, RiscriviArchivio(p.t.s, 1, {{"05-01-2020", "01-02-03-04-05-06", "07"}}, &f), f);
+       }},
+      {"aggiornamento scaricato", "kvz/archivio.sse",
+       [&](Prova& p) {
+         FileNonLeggibile f;
+         comeLaFinestra(p, ApplicaArchivioLavoro(p.t.s, {kRigaArchivio, kRigaArchivio}, &f), f);
+       }},
+      {"archivio come sistema", "kvz/archivio.sse",
+       [&](Prova& p) {
+         FileNonLeggibile f;
+         comeLaFinestra(p, ConvertiArchivioInSistema(p.t.s, nullptr, &f), f);
+       }},
+      {"archivio ripristinato", "kvz/archivio.sse",
+       [&](Prova& p) {
+         FileNonLeggibile f;
+         comeLaFinestra(
+             p, RipristinaArchivio(p.t.s, p.t.s.dati.Percorso("copia"), &f) == EsitoCopia::Fatta,
+             f);
+       }},
+      {"ridotti automatici", "kvz/auto.sse",
+       [&](Prova& p) {
+         NumeriAutomatici tabellone{};
+         tabellone[1] = 1;
+         FileNonLeggibile f;
+         comeLaFinestra(p, SalvaSisteminiGenerati(p.t.s, "auto", tabellone, &f), f);
+       }},
       {"sistema", "kvz/mio.cna",
        [](Prova& p) {
          test::SistemaDaSalvare(p.t.s, "mio", 3);
@@ -1401,6 +1441,9 @@ TEST(LettureGuaste, UnFileDellInsiemeNonRilettoDaLAvvisoDiLettura) {
       DueSistemi(p);
       fs::create_directories(p.t.s.dati.Percorso("giocate"));
       p.t.Scrivi(FileConcorso(7), "1  2  3  4  5  6  \r\n");
+      p.t.Scrivi(kFileArchivio, std::string(kRigaArchivio) + "\r\n" + kRigaArchivio + "\r\n");
+      fs::create_directories(p.t.s.dati.Percorso("copia"));
+      p.t.Scrivi("copia/archivio.cna", std::string(kRigaArchivio) + "\r\n");
       p.t.avvisi.mostrati.clear();
       const auto cartella = Cartella(p.t.s.dati.Radice());
       const test::StratoLetturaGuasta guasto(fs::path(k.file).filename().string(), EIO, dopo);

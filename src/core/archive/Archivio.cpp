@@ -114,8 +114,8 @@ bool ScriviRigheFile(const Stato& s, const std::string& rel,
   return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(rel), Cp1252DaUtf8(testo));
 }
 
-bool RiscriviArchivio(Stato& s, std::int64_t saltate,
-                      const std::vector<RigaEditorArchivio>& righe) {
+bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe,
+                      FileNonLeggibile* nonLetto) {
   std::vector<std::string> archivio;
   // No archive yet: the editor's rows start it.
   std::error_code assente;
@@ -140,10 +140,12 @@ bool RiscriviArchivio(Stato& s, std::int64_t saltate,
     // Through the layer, as every removal: one that fails leaves a hidden temporary file that the
     // next start's repair removes; the archive is untouched either way.
     s.dati.Strato().Rimuovi(s.dati.Percorso(kFileArchivioLavoro));
+    if (nonLetto) *nonLetto = prima.NonLetto();
     return false;
   }
-  if (!ScriviArchivioComeSistema(s, nullptr)) return false;
-  return prima.Conferma();
+  if (ScriviArchivioComeSistema(s, nullptr) && prima.Conferma()) return true;
+  if (nonLetto) *nonLetto = prima.NonLetto();
+  return false;
 }
 
 std::vector<std::filesystem::path> ArchivioESistema(const Stato& s) {
@@ -151,12 +153,14 @@ std::vector<std::filesystem::path> ArchivioESistema(const Stato& s) {
           s.dati.Percorso("kvz/archivio.sse")};
 }
 
-bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
+bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate, FileNonLeggibile* nonLetto) {
   // The two files go together: a failure or a kill before the settings file is in place leaves
   // the previous pair.
   VersionePrecedente prima(
       s.dati.Strato(), {s.dati.Percorso("kvz/archivio.cna"), s.dati.Percorso("kvz/archivio.sse")});
-  return !prima.Errore() && ScriviArchivioComeSistema(s, scartate) && prima.Conferma();
+  if (!prima.Errore() && ScriviArchivioComeSistema(s, scartate) && prima.Conferma()) return true;
+  if (nonLetto) *nonLetto = prima.NonLetto();
+  return false;
 }
 
 bool ScriviArchivioComeSistema(Stato& s, std::int64_t* scartate) {

@@ -55,13 +55,17 @@ struct RigaEditorArchivio {
 // Replaces the archive by its first `saltate` lines (each cut to 31 characters) followed by the
 // editor's rows, through the work copy kFileArchivioLavoro renamed over the archive; then writes
 // the archive again as a system, the three files as one set. False, with the archive and its
-// system as they were, when the archive has fewer lines than `saltate` or a file step fails.
-bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe);
+// system as they were, when the archive has fewer lines than `saltate` or a file step fails; a
+// file of the set the disk would not give back then goes to `nonLetto` (AvvisoInsiemeNonLetto).
+bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe,
+                      FileNonLeggibile* nonLetto = nullptr);
 
 // Writes the archive as the column system "archivio": "kvz/archivio.cna" with the six numbers of
 // each draw, and the three-line "kvz/archivio.sse". Lines that are not draws are left out and
-// counted in *scartate. False on a file error (nothing reported).
-bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate = nullptr);
+// counted in *scartate. False on a file error (nothing reported; a file the disk would not give
+// back goes to `nonLetto`).
+bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate = nullptr,
+                               FileNonLeggibile* nonLetto = nullptr);
 // The same writes with no set of their own, for a save that puts them in a larger one.
 bool ScriviArchivioComeSistema(Stato& s, std::int64_t* scartate);
 // The archive and the system made from it, as a set for VersionePrecedente (archive first).

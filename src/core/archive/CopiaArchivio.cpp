@@ -15,8 +15,9 @@ std::optional<std::string> LeggiTutto(const Stato& s, const std::filesystem::pat
   return LeggiFileIntero(p, kMassimoFileArchivio, s.dati.Strato());
 }
 
-bool CopiaVerificata(const Stato& s, const std::string& byte, const std::filesystem::path& a) {
-  return ScriviEVerifica(s.dati.Strato(), a, byte);
+bool CopiaVerificata(const Stato& s, const std::string& byte, const std::filesystem::path& a,
+                     FileNonLeggibile* nonLetto = nullptr) {
+  return ScriviEVerifica(s.dati.Strato(), a, byte, nonLetto);
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ EsitoCopia CopiaDiRiserva(const Stato& s, const std::filesystem::path& cartella)
                                                                   : EsitoCopia::Fallita;
 }
 
-EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella) {
+EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella,
+                              FileNonLeggibile* nonLetto) {
   const auto byte = LeggiTutto(s, cartella / kNomeCopiaArchivio);
   if (!byte) return EsitoCopia::Fallita;
   if (byte->empty()) return EsitoCopia::Vuoto;
@@ -40,10 +42,12 @@ EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella) {
     return EsitoCopia::NonArchivio;
   // The archive and the system made from it, as one set: the "archivio" system never lags.
   VersionePrecedente insieme(s.dati.Strato(), ArchivioESistema(s));
-  if (insieme.Errore() || !CopiaVerificata(s, *byte, s.dati.Percorso(kFileArchivio)) ||
-      !ScriviArchivioComeSistema(s, nullptr) || !insieme.Conferma())
-    return EsitoCopia::Fallita;
-  return EsitoCopia::Fatta;
+  FileNonLeggibile riletto;
+  if (!insieme.Errore() && CopiaVerificata(s, *byte, s.dati.Percorso(kFileArchivio), &riletto) &&
+      ScriviArchivioComeSistema(s, nullptr) && insieme.Conferma())
+    return EsitoCopia::Fatta;
+  if (nonLetto) *nonLetto = riletto.errore ? riletto : insieme.NonLetto();
+  return EsitoCopia::Fallita;
 }
 
 }  // namespace zef

@@ -7,6 +7,7 @@
 namespace zef {
 
 struct Stato;
+struct FileNonLeggibile;
 
 inline constexpr const char* kNomeCopiaArchivio = "archivio.cna";
 
@@ -18,7 +19,9 @@ enum class EsitoCopia {
 };
 
 EsitoCopia CopiaDiRiserva(const Stato& s, const std::filesystem::path& cartella);
-// The archive back from the copy, and the system "archivio" made again from it, as one set.
-EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella);
+// The archive back from the copy, and the system "archivio" made again from it, as one set. After
+// a Fallita because the disk would not give a file back, that file is in `nonLetto`.
+EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella,
+                              FileNonLeggibile* nonLetto = nullptr);
 
 }  // namespace zef

@@ -109,7 +109,8 @@ UnioneArchivio UnisciArchivioScaricato(const std::vector<std::string>& archivio,
   return u;
 }
 
-bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe) {
+bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe,
+                           FileNonLeggibile* nonLetto) {
   // The work copy only proves that the disk gives back what was written: it goes either way.
   struct Togli {
     const Stato& s;
@@ -122,10 +123,16 @@ bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe) {
     return false;
   // The archive and the system made from it are replaced as one.
   VersionePrecedente prima(s.dati.Strato(), ArchivioESistema(s));
-  if (prima.Errore() || !ScriviRigheFile(s, kFileArchivio, rilette) ||
-      !ScriviArchivioComeSistema(s, nullptr))
-    return false;
-  return prima.Conferma();
+  if (!prima.Errore() && ScriviRigheFile(s, kFileArchivio, rilette) &&
+      ScriviArchivioComeSistema(s, nullptr) && prima.Conferma())
+    return true;
+  if (nonLetto) *nonLetto = prima.NonLetto();
+  return false;
+}
+
+void RimuoviFileScaricati(const Stato& s) {
+  s.dati.Strato().Rimuovi(s.dati.Percorso(kFileArchivioScaricato));
+  s.dati.Strato().Rimuovi(s.dati.Percorso(kFileVersioneScaricata));
 }
 
 std::int64_t NumeroVersioneProgramma() {

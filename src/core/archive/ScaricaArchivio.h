@@ -12,6 +12,7 @@
 namespace zef {
 
 struct Stato;
+struct FileNonLeggibile;
 
 inline constexpr const char* kSitoProduttorePredefinito = "https://www.zefiranto.it";
 inline constexpr const char* kFileSito = "garv/sito.txt";
@@ -58,8 +59,15 @@ UnioneArchivio UnisciArchivioScaricato(const std::vector<std::string>& archivio,
 
 // Writes the merged archive into the work copy, reads it back and, when it holds exactly the
 // merged lines, puts it in place of the archive (a safe write) and writes the archive again as a
-// system. False leaves the archive as it was.
-bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe);
+// system. False leaves the archive as it was; a file of the set the disk would not give back then
+// goes to `nonLetto` (AvvisoInsiemeNonLetto).
+bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe,
+                           FileNonLeggibile* nonLetto = nullptr);
+
+// The two texts as received, kept until the download window closes, removed through the file
+// layer. One a failed removal leaves is harmless: nothing reads it but the next download, which
+// writes it whole first.
+void RimuoviFileScaricati(const Stato& s);
 
 // The program's version as the published text gives it: 1.0.25 reads 1025.
 std::int64_t NumeroVersioneProgramma();

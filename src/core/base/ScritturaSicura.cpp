@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/FileTesto.h"
+
 namespace zef {
 
 namespace {
@@ -893,9 +895,11 @@ bool CopiaFileSicura(const StratoFile& strato, const std::filesystem::path& da,
 }
 
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
-                     std::string_view byte) {
+                     std::string_view byte, FileNonLeggibile* nonLetto) {
   if (!ScriviFileSicuro(strato, p, byte)) return false;
-  const auto riletti = LeggiFileIntero(p, byte.size(), strato);
+  int errore = 0;
+  const auto riletti = LeggiFileIntero(p, byte.size(), strato, &errore);
+  if (!riletti && nonLetto && ErroreDiLettura(errore)) *nonLetto = {p, errore};
   return riletti && *riletti == byte;
 }
 

@@ -112,9 +112,11 @@ std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::
 // `a` as it was. False (its errno in `numero`) on any failure.
 bool CopiaFileSicura(const StratoFile& strato, const std::filesystem::path& da,
                      const std::filesystem::path& a, int* numero = nullptr);
-// A safe write that counts as done only once the file reads back as the bytes written.
+struct FileNonLeggibile;
+// A safe write that counts as done only once the file reads back as the bytes written. A read-back
+// the disk would not give goes to `nonLetto`, for the read notice.
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
-                     std::string_view byte);
+                     std::string_view byte, FileNonLeggibile* nonLetto = nullptr);
 
 // Puts in order what a kill or a power cut left in the folder: the saves of several files that
 // never ended get their old files back (RiprendiSalvataggio), and the temporary files of safe

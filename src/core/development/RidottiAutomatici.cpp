@@ -371,7 +371,8 @@ std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro) {
   return dati.Percorso(FileStatoFiltro(filtro));
 }
 
-bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone) {
+bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone,
+                            FileNonLeggibile* nonLetto) {
   if (!NomeSicuro(nome)) return false;
   const DepositoColonne& d = s.colonne;
   std::vector<Colonna6> colonne;
@@ -387,12 +388,14 @@ bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutom
   const auto sse = FileSse(s, nome), cna = FileCna(s, nome);
   // The columns first, then the settings, as one: a failure or a kill leaves the old pair.
   VersionePrecedente coppiaPrima(s.dati.Strato(), {cna, sse});
-  if (coppiaPrima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, colonne) ||
-      !ScriviFileSicuro(
+  if (!coppiaPrima.Errore() && ScriviFileColonne(s.dati.Strato(), cna, colonne) &&
+      ScriviFileSicuro(
           s.dati.Strato(), sse,
-          TestoSistemaColonnare(intestazione, stati, s.gioco.NumeriGioco, "Ridotti Automatici")))
-    return false;
-  return coppiaPrima.Conferma();
+          TestoSistemaColonnare(intestazione, stati, s.gioco.NumeriGioco, "Ridotti Automatici")) &&
+      coppiaPrima.Conferma())
+    return true;
+  if (nonLetto) *nonLetto = coppiaPrima.NonLetto();
+  return false;
 }
 
 SistemaDaStampare SistemaSuiNumeri(const Stato& s, const NumeriAutomatici& numeri) {

@@ -123,8 +123,10 @@ EsitoStato LeggiStatoFiltro(Stato& s, int filtro, StatoGenerazione& g, int righe
 bool SalvaStatoRidotti(Stato& s, const std::string& rel, const std::string& testo);
 
 // Saves the columns in memory as the system "kvz/<nome>" described "Ridotti Automatici", its
-// forecast the board. Both files or neither.
-bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone);
+// forecast the board. Both files or neither; a file the disk would not give back goes to
+// `nonLetto` (AvvisoInsiemeNonLetto).
+bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone,
+                            FileNonLeggibile* nonLetto = nullptr);
 
 // What the spoglio of the window's forecast is handed: the system in memory with numbers 1..90 of
 // numeri as its forecast; the main forecast is not touched.

@@ -41,7 +41,10 @@ void AvvisoErroreScrittura(Stato& s, int numero) {
 }
 
 bool AvvisoInsiemeNonLetto(Stato& s, const VersionePrecedente& insieme) {
-  const FileNonLeggibile& f = insieme.NonLetto();
+  return AvvisoInsiemeNonLetto(s, insieme.NonLetto());
+}
+
+bool AvvisoInsiemeNonLetto(Stato& s, const FileNonLeggibile& f) {
   if (f.errore == 0) return false;
   // Named as the readers name the data folder's files; one outside it by its whole path.
   const std::filesystem::path intero = f.file.lexically_normal();

@@ -183,6 +183,8 @@ void AvvisoErroreScrittura(Stato& s, int numero);
 // files: the read notice naming it (as in the data folder), and true; false, with no notice, when
 // the failure was no read, for the caller's own notice.
 bool AvvisoInsiemeNonLetto(Stato& s, const VersionePrecedente& insieme);
+// The same for the file a save that kept no set of its own gave back (errore 0: false).
+bool AvvisoInsiemeNonLetto(Stato& s, const FileNonLeggibile& f);
 // The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
 // "Errore:", what was being done (`cosa`) and why it failed (`motivo`), rather than a silent stop.
 void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo);

@@ -43,7 +43,12 @@ std::optional<bool> Copia(Stato& s, const fs::path& da, const fs::path& a,
     MostraAvviso(s, AvvisoFileNonLetto(mostrato, errore));
     avvisato = true;
   }
-  return byte && ScriviEVerifica(s.dati.Strato(), a, *byte);
+  FileNonLeggibile riletto;
+  if (!byte) return false;
+  if (ScriviEVerifica(s.dati.Strato(), a, *byte, &riletto)) return true;
+  // A copy the disk would not give back is a failed read, told as one.
+  avvisato = AvvisoInsiemeNonLetto(s, riletto) || avvisato;
+  return false;
 }
 
 }  // namespace

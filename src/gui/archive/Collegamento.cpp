@@ -275,13 +275,12 @@ void Collegamento::closeEvent(QCloseEvent* e) {
     return;
   }
   MemorizzaPosizione(*this, s_, kPosizione);
-  std::error_code ec;
-  std::filesystem::remove(s_.dati.Percorso(kFileArchivioScaricato), ec);
-  std::filesystem::remove(s_.dati.Percorso(kFileVersioneScaricata), ec);
+  RimuoviFileScaricati(s_);
   bool applicato = false;
   if (StatoArchivioScaricato_ == 1) {
-    applicato = ApplicaArchivioLavoro(s_, unito_);
-    if (!applicato)
+    FileNonLeggibile nonLetto;
+    applicato = ApplicaArchivioLavoro(s_, unito_, &nonLetto);
+    if (!applicato && !AvvisoInsiemeNonLetto(s_, nonLetto))
       Notizia(s_, "Aggiornamento archivio fallito.",
               {"", "Non e stato possibile scrivere",
                "il nuovo archivio:", "l'archivio non e stato cambiato."});

@@ -368,8 +368,13 @@ void ColonneUscite::closeEvent(QCloseEvent* e) {
       std::vector<RigaEditorArchivio> righe;
       righe.reserve(modello_->Righe().size());
       for (const EstrazioneEditor& x : modello_->Righe()) righe.push_back(x.celle);
-      if (!RiscriviArchivio(s_, saltate_, righe)) {
+      FileNonLeggibile nonLetto;
+      if (!RiscriviArchivio(s_, saltate_, righe, &nonLetto)) {
         // The archive stays as it was: the editor keeps its rows, so nothing typed is lost.
+        if (AvvisoInsiemeNonLetto(s_, nonLetto)) {
+          e->ignore();
+          return;
+        }
         Avviso n;
         n.codice = 113;
         n.titolo = "Archivio non salvato:";

@@ -129,7 +129,8 @@ void CopiaArchivio::CommEseg_Click() {
     close();
     return;
   }
-  switch (RipristinaArchivio(s_, cartella)) {
+  FileNonLeggibile nonLetto;
+  switch (RipristinaArchivio(s_, cartella, &nonLetto)) {
     case EsitoCopia::Vuoto:
       return;
     case EsitoCopia::NonArchivio:
@@ -137,7 +138,8 @@ void CopiaArchivio::CommEseg_Click() {
               "L'archivio in questione non \xc3\xa8 del Zefiranto.");
       return;
     case EsitoCopia::Fallita:
-      Notizia(s_, "Copia Fallita", "Copia Non effettuata:", "Riprova:");
+      if (!AvvisoInsiemeNonLetto(s_, nonLetto))
+        Notizia(s_, "Copia Fallita", "Copia Non effettuata:", "Riprova:");
       return;
     case EsitoCopia::Fatta:
       ImpostaCartella(cartella_);

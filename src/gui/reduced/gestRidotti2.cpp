@@ -612,7 +612,9 @@ void gestRidotti2::SalvaSistemini() {
       !s_.avvisi->ChiediSiNo("Nome sistema = " + nome,
                              "File gia esistente  = " + nome + "\nSostituire il file?"))
     return;
-  if (!SalvaSisteminiGenerati(s_, nome, numeri_)) {
+  FileNonLeggibile nonLetto;
+  if (!SalvaSisteminiGenerati(s_, nome, numeri_, &nonLetto) &&
+      !AvvisoInsiemeNonLetto(s_, nonLetto)) {
     Avviso a;
     a.codice = 113;
     a.titolo = "Nome sistema = " + nome;
