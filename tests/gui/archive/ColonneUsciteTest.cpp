@@ -185,27 +185,37 @@ TEST(ColonneUscite, EstrazioneSbagliataEChiusureSenzaSalvare) {
   EXPECT_EQ(p.Leggi("garv/archivio.cna"), kArchivio);
 }
 
+// A write that fails gets the window's notice; a file of the set the disk would not give back, the
+// read notice naming it.
 TEST(ColonneUscite, SalvataggioFallitoLasciaAperto) {
-  test::StatoDiProva p;
-  p.Scrivi("garv/archivio.cna", kArchivio);
-  test::StratoGuasto disco(1);
-  p.s.dati.UsaStrato(disco);
-  ColonneUscite w(p.s);
-  w.show();
-  DigitaEstrazione(w, {"7", "6", "2016", "3", "11", "17", "25", "40", "48", "5"});
-  Controllo<QPushButton>(w, QStringLiteral("AggElim1"))->click();
-  p.avvisi.risposte = {1};
-  Controllo<QPushButton>(w, QStringLiteral("AggElim3"))->click();
-  // Said, and the window stays with the new row, never closed as if saved.
-  ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
-  EXPECT_EQ(*p.avvisi.mostrati[1].titolo, "Archivio non salvato:");
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(Controllo<QTableView>(w, QStringLiteral("MSFlexGrid6"))->model()->rowCount(), 4);
-  EXPECT_EQ(p.Leggi("garv/archivio.cna"), kArchivio);
-  p.s.dati.UsaStrato(StratoDisco());
-  p.avvisi.risposte = {2};
-  w.close();
-  EXPECT_FALSE(w.isVisible());
+  for (const bool lettura : {false, true}) {
+    SCOPED_TRACE(lettura ? "read-back" : "write");
+    test::StatoDiProva p;
+    p.Scrivi("garv/archivio.cna", kArchivio);
+    test::StratoGuasto disco(1);
+    const test::StratoLetturaGuasta riletto("archivio.sse");
+    p.s.dati.UsaStrato(lettura ? static_cast<const StratoFile&>(riletto) : disco);
+    ColonneUscite w(p.s);
+    w.show();
+    DigitaEstrazione(w, {"7", "6", "2016", "3", "11", "17", "25", "40", "48", "5"});
+    Controllo<QPushButton>(w, QStringLiteral("AggElim1"))->click();
+    p.avvisi.risposte = {1};
+    Controllo<QPushButton>(w, QStringLiteral("AggElim3"))->click();
+    // Said, and the window stays with the new row, never closed as if saved.
+    ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
+    EXPECT_EQ(*p.avvisi.mostrati[1].titolo,
+              lettura ? "Errore di lettura:" : "Archivio non salvato:");
+    if (lettura) {
+      EXPECT_EQ(*p.avvisi.mostrati[1].righe[2], "kvz/archivio.sse");
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Controllo<QTableView>(w, QStringLiteral("MSFlexGrid6"))->model()->rowCount(), 4);
+    EXPECT_EQ(p.Leggi("garv/archivio.cna"), kArchivio);
+    p.s.dati.UsaStrato(StratoDisco());
+    p.avvisi.risposte = {2};
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  }
 }
 
 TEST(ColonneUscite, AnnullaNonChiedeENonSalva) {
