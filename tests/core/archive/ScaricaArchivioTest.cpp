@@ -130,13 +130,25 @@ TEST(ScaricaArchivio, UnaLetturaGuastaLoDiceENonSostituisceNulla) {
   }
 }
 
+// The window's close: the texts as received go, then the merged archive is put in place.
 TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
   const auto nuove = Estrazioni(1, 30);
+  bool rimastoUnoScaricato = false;
   test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
     test::StatoDiProva p;
     p.Scrivi(kFileArchivio, Testo(Estrazioni(1, 20)));
+    p.Scrivi(kFileArchivioScaricato, Testo(Estrazioni(11, 30)));
+    p.Scrivi(kFileVersioneScaricata, "1025\r\n30\r\n\r\n01/01/2026\r\n");
     p.s.dati.UsaStrato(strato);
+    RimuoviFileScaricati(p.s);
     const bool fatto = ApplicaArchivioLavoro(p.s, nuove);
+    // A text a failed removal leaves is harmless (the next download writes it whole before any
+    // read); without a fault both go.
+    for (const char* f : {kFileArchivioScaricato, kFileVersioneScaricata}) {
+      const bool rimasto = std::filesystem::exists(p.s.dati.Percorso(f));
+      EXPECT_TRUE(!rimasto || strato.Guastato()) << f;
+      rimastoUnoScaricato = rimastoUnoScaricato || rimasto;
+    }
     // No work copy is left in the user's sight, whatever happened; one the fault kept from going
     // goes at the next start.
     const auto lavoro = std::filesystem::path(kFileArchivioLavoro).extension();
@@ -156,6 +168,7 @@ TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
       EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto;
     }
   });
+  EXPECT_TRUE(rimastoUnoScaricato) << "no fault met the removal of the downloaded texts";
 }
 
 // The update of the download window, killed at any point of its writes: the next start finds the
