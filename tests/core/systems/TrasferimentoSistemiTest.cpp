@@ -192,24 +192,33 @@ TEST(TrasferimentoSistemi, UnaCoppiaInDubbioNonSiTrasferisce) {
     }
 }
 
-// A file to copy that the disk will not give: the read notice names it (the medium's by its whole
-// path), and the destination keeps its pair.
+// A file to copy, or its copy read back, that the disk will not give: the read notice names it
+// (the medium's by its whole path), and the destination keeps its pair.
 TEST(TrasferimentoSistemi, UnaLetturaGuastaLoDiceENonScriveNulla) {
   for (const bool esporta : {false, true})
-    for (const char* file : {"mio.sse", "mio.cna"}) {
-      SCOPED_TRACE(esporta ? "export" : "import");
-      SCOPED_TRACE(file);
-      test::StatoDiProva p;
-      test::CartellaTemporanea u;
-      DueCoppie(p, u);
-      const Avviso a = AvvisoDelRifiuto(p, test::StratoLetturaGuasta(file), u.Percorso(), esporta);
-      EXPECT_EQ(a.titolo, std::string("Errore di lettura:"));
-      EXPECT_EQ(a.righe[2], esporta ? std::string("kvz/") + file : (u.Percorso() / file).string());
-      const auto dove = esporta ? u.Percorso() : p.s.dati.Percorso("kvz");
-      const std::string vecchio = esporta ? "altre " : "";
-      EXPECT_EQ(Leggi(dove / "mio.sse"), vecchio + "impostazioni");
-      EXPECT_EQ(Leggi(dove / "mio.cna"), vecchio + "colonne");
-    }
+    for (const bool copia : {false, true})
+      for (const char* file : {"mio.sse", "mio.cna"}) {
+        SCOPED_TRACE(esporta ? "export" : "import");
+        SCOPED_TRACE(copia ? "copy read back" : "source");
+        SCOPED_TRACE(file);
+        test::StatoDiProva p;
+        test::CartellaTemporanea u;
+        DueCoppie(p, u);
+        // The copy's is the third reading: the old pair's (for the check values it has for the time
+        // of the save), the source's, then the copy's.
+        const Avviso a = AvvisoDelRifiuto(p, test::StratoLetturaGuasta(file, EIO, copia ? 2 : 0),
+                                          u.Percorso(), esporta);
+        const std::string sorgente =
+            esporta ? std::string("kvz/") + file : (u.Percorso() / file).string();
+        const std::string destinazione =
+            esporta ? (u.Percorso() / file).string() : std::string("kvz/") + file;
+        EXPECT_EQ(a.titolo, std::string("Errore di lettura:"));
+        EXPECT_EQ(a.righe[2], copia ? destinazione : sorgente);
+        const auto dove = esporta ? u.Percorso() : p.s.dati.Percorso("kvz");
+        const std::string vecchio = esporta ? "altre " : "";
+        EXPECT_EQ(Leggi(dove / "mio.sse"), vecchio + "impostazioni");
+        EXPECT_EQ(Leggi(dove / "mio.cna"), vecchio + "colonne");
+      }
 }
 
 // An import killed at any point of its writes leaves the old system or the imported one.
