@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/archive/Archivio.h"
+#include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
@@ -11,8 +12,12 @@ namespace zef {
 
 namespace {
 
-std::optional<std::string> LeggiTutto(const Stato& s, const std::filesystem::path& p) {
-  return LeggiFileIntero(p, kMassimoFileArchivio, s.dati.Strato());
+std::optional<std::string> LeggiTutto(const Stato& s, const std::filesystem::path& p,
+                                      FileNonLeggibile* nonLetto = nullptr) {
+  int errore = 0;
+  auto byte = LeggiFileIntero(p, kMassimoFileArchivio, s.dati.Strato(), &errore);
+  if (!byte && nonLetto && ErroreDiLettura(errore)) *nonLetto = {p, errore};
+  return byte;
 }
 
 bool CopiaVerificata(const Stato& s, const std::string& byte, const std::filesystem::path& a,
@@ -31,7 +36,7 @@ EsitoCopia CopiaDiRiserva(const Stato& s, const std::filesystem::path& cartella)
 
 EsitoCopia RipristinaArchivio(Stato& s, const std::filesystem::path& cartella,
                               FileNonLeggibile* nonLetto) {
-  const auto byte = LeggiTutto(s, cartella / kNomeCopiaArchivio);
+  const auto byte = LeggiTutto(s, cartella / kNomeCopiaArchivio, nonLetto);
   if (!byte) return EsitoCopia::Fallita;
   if (byte->empty()) return EsitoCopia::Vuoto;
   std::string prima = byte->substr(0, byte->find_first_of("\r\n"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
@@ -19,6 +21,42 @@ TEST(CopiaArchivio, CopiaDiRiservaERipristino) {
   p.Scrivi(kFileArchivio, "altro\r\n");
   ASSERT_EQ(RipristinaArchivio(p.s, chiavetta.Percorso()), EsitoCopia::Fatta);
   EXPECT_EQ(p.Leggi(kFileArchivio), kArchivio);
+}
+
+// A restore that meets a read fault at any reading of an archive file (the backup, the archive
+// read back, the system made of it): the read notice naming that file first, before any notice of
+// the window's own, and the archive as it was.
+TEST(CopiaArchivio, RipristinoConUnaLetturaGuastaLoDice) {
+  int dopo = 0;
+  for (;; ++dopo) {
+    SCOPED_TRACE(testing::Message() << "after " << dopo << " readings");
+    test::StatoDiProva p;
+    test::CartellaTemporanea chiavetta;
+    p.Scrivi(kFileArchivio, "01-02-03-04-05-060701-01-2016\r\n");
+    std::ofstream(chiavetta.Percorso() / kNomeCopiaArchivio, std::ios::binary) << kArchivio;
+    const test::StratoLetturaGuasta guasto(kNomeCopiaArchivio, EIO, dopo);
+    p.s.dati.UsaStrato(guasto);
+    FileNonLeggibile nonLetto;
+    const EsitoCopia e = RipristinaArchivio(p.s, chiavetta.Percorso(), &nonLetto);
+    p.s.dati.UsaStrato(StratoDisco());
+    if (!guasto.Guastato()) {
+      EXPECT_EQ(e, EsitoCopia::Fatta);
+      break;
+    }
+    EXPECT_EQ(e, EsitoCopia::Fallita);
+    // As the window does: its own notice only where the result names no file.
+    if (!AvvisoInsiemeNonLetto(p.s, nonLetto))
+      MostraAvviso(p.s, {0, "Copia Fallita", {"", "", "", ""}});
+    ASSERT_FALSE(p.avvisi.mostrati.empty());
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, std::string("Errore di lettura:"));
+    const std::string file = p.avvisi.mostrati[0].righe[2].value_or("");
+    EXPECT_TRUE(file == (chiavetta.Percorso() / kNomeCopiaArchivio).string() ||
+                file == "garv/archivio.cna" || file == "kvz/archivio.cna")
+        << file;
+    test::AlProssimoAvvio(p.s);
+    EXPECT_EQ(p.Leggi(kFileArchivio), "01-02-03-04-05-060701-01-2016\r\n");
+  }
+  EXPECT_GT(dopo, 2);
 }
 
 TEST(CopiaArchivio, RipristinoSoloDiUnArchivio) {
