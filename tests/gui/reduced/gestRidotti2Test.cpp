@@ -24,6 +24,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/printing/FileDatiCedolina.h"
 #include "core/printing/RegistratorePagine.h"
@@ -233,6 +234,21 @@ TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
     EXPECT_TRUE(g.Command1[8]->isVisibleTo(&g));
     g.Command1[8]->click();
     EXPECT_FALSE(p.Leggi("kvz/rex.sse").empty());
+    {
+      // Saved again over a pair the disk will not give back: the read notice naming the file, in
+      // place of the window's write notice, and the pair as it was.
+      const std::string sse = p.Leggi("kvz/rex.sse");
+      const test::StratoLetturaGuasta riletto("rex.sse");
+      p.s.dati.UsaStrato(riletto);
+      p.avvisi.mostrati.clear();
+      p.avvisi.risposteSiNo = {true};
+      g.Command1[8]->click();
+      p.s.dati.UsaStrato(StratoDisco());
+      ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+      EXPECT_EQ(p.avvisi.mostrati[0].titolo, std::string("Errore di lettura:"));
+      EXPECT_EQ(p.avvisi.mostrati[0].righe[2], std::string("kvz/rex.sse"));
+      EXPECT_EQ(p.Leggi("kvz/rex.sse"), sse);
+    }
     g.Command1[5]->click();
   }
   // Closing put the program back.
