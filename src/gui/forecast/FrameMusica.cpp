@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/forecast/MusicaMidi.h"
 #include "core/state/Stato.h"
@@ -29,6 +30,11 @@ class AvvisoACapo : public QLabel {
  public:
   using QLabel::QLabel;
   bool hasHeightForWidth() const override { return false; }
+  // As high as the lines it takes at its width (RigheAvviso): a label's own guess wraps at a
+  // narrow width, and the frame, held at its hint's height beside a panel, would take those lines.
+  QSize sizeHint() const override {
+    return {QLabel::sizeHint().width(), std::max(minimumHeight(), minimumSizeHint().height())};
+  }
 };
 
 int CodiceTasto(int tasto, Qt::KeyboardModifiers m) {
@@ -62,7 +68,10 @@ FrameMusica::FrameMusica(Stato& s, QWidget* parent)
   // The width keeps room for a scroll bar; while none shows, the column fills that room too.
   MSFGestioneS->horizontalHeader()->setStretchLastSection(true);
   MSFGestioneS->setFixedWidth(Pixel(kLarghezzaColonna) + 2 * MSFGestioneS->frameWidth() + 18);
-  MSFGestioneS->setFixedHeight(Pixel(kAltezzaRiga) * 6);
+  // As high as the controls beside it, at least three rows: the rest scrolls, so that the window
+  // keeps to a small screen with a statistics panel beside the player.
+  MSFGestioneS->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  MSFGestioneS->setMinimumHeight(Pixel(kAltezzaRiga) * 3);
   MSFGestioneS->installEventFilter(this);
   connect(MSFGestioneS, &QTableWidget::cellClicked, this, [this] { MSFGestioneS_Click(); });
   // The row under the mouse becomes the current one, so a click or a key plays it.
@@ -82,6 +91,8 @@ FrameMusica::FrameMusica(Stato& s, QWidget* parent)
   Slider1->setToolTip(QStringLiteral("Volume"));
   Slider1->installEventFilter(this);
   connect(Slider1, &QSlider::valueChanged, this, &FrameMusica::Slider1_Change);
+  // Room to move it: the frame's width follows its controls, not the notice under them.
+  Slider1->setMinimumWidth(Pixel(1200));
   volume->addWidget(Slider1, 1);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -95,10 +106,11 @@ FrameMusica::FrameMusica(Stato& s, QWidget* parent)
   avviso_->setStyleSheet(QStringLiteral("color: rgb(160,0,0)"));
   avviso_->hide();
   avviso_->installEventFilter(this);
-  destra->addWidget(avviso_);
   destra->addStretch();
   riga->addLayout(destra, 1);
   l->addLayout(riga);
+  // Under the list and the controls, the frame's whole width: fewer lines than beside the list.
+  l->addWidget(avviso_);
 }
 
 void FrameMusica::Carica() {
@@ -156,8 +168,12 @@ void FrameMusica::Avvisa(const QString& testo) {
 }
 
 void FrameMusica::RigheAvviso() {
+  // A label's height for a width is never below its minimum: asked with none, a wider notice
+  // gives back the lines it no longer takes.
+  const int prima = avviso_->minimumHeight();
+  avviso_->setMinimumHeight(0);
   const int altezza = avviso_->heightForWidth(avviso_->width());
-  if (altezza > 0 && altezza != avviso_->minimumHeight()) avviso_->setMinimumHeight(altezza);
+  avviso_->setMinimumHeight(altezza > 0 ? altezza : prima);
 }
 
 bool FrameMusica::eventFilter(QObject* o, QEvent* e) {

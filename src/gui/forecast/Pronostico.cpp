@@ -400,8 +400,9 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   auto* frame2 = new QGroupBox(corpo_);
   frame2->setObjectName(QStringLiteral("Frame2"));
   auto* pannello = new QGridLayout(frame2);
-  // Close rows: with a panel under the board the window keeps to a 768-pixel screen.
-  pannello->setVerticalSpacing(2);
+  // Close rows: with a panel and the music player under the board the window keeps to a
+  // 768-pixel screen.
+  pannello->setVerticalSpacing(1);
   struct Voce {
     const char* didascalia;
     int labba;
@@ -625,6 +626,8 @@ void Pronostico::AdattaAlContenuto() {
 }
 
 void Pronostico::Vincola() {
+  // The player's notice may have changed its lines since the frame's size was last asked.
+  frame3_->updateGeometry();
   corpo_->layout()->invalidate();
   corpo_->layout()->activate();
   // What the frame's own layout needs for the contents shown now: a minimum set once would let
