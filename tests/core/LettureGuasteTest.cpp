@@ -1383,6 +1383,7 @@ TEST(LettureGuaste, UnFileDellInsiemeNonRilettoDaLAvvisoDiLettura) {
     const char* nome;
     std::string file;  // its name in the notice
     std::function<void(Prova&)> salva;
+    bool sopra = false;  // over a system "unito" already there
   };
   // The saves whose windows give a notice of their own: the read notice first, theirs for the
   // other failures.
@@ -1429,38 +1430,44 @@ TEST(LettureGuaste, UnFileDellInsiemeNonRilettoDaLAvvisoDiLettura) {
       {"registro del banco e contatore", FileNumeroProgressivo(7),
        [](Prova& p) { AccodaRegistro(p.t.s, 7, {"7  8  9  10  11  12  "}); }},
       {"unione di due sistemi", "kvz/unito.cna", [](Prova& p) { UnisciUnoEDue(p); }},
+      {"unione sopra un sistema", "kvz/unito.cna", [](Prova& p) { UnisciUnoEDue(p); }, true},
       {"operazione fra colonne", "kvz/unito.sse", [](Prova& p) { TogliDueDaUno(p); }},
   };
-  for (const Salvataggio& k : casi) {
-    SCOPED_TRACE(k.nome);
-    int dopo = 0;
-    for (;; ++dopo) {
-      SCOPED_TRACE(testing::Message() << "after " << dopo << " readings");
-      Prova p;
-      SistemaDiDue(p, "mio");
-      DueSistemi(p);
-      fs::create_directories(p.t.s.dati.Percorso("giocate"));
-      p.t.Scrivi(FileConcorso(7), "1  2  3  4  5  6  \r\n");
-      p.t.Scrivi(kFileArchivio, std::string(kRigaArchivio) + "\r\n" + kRigaArchivio + "\r\n");
-      fs::create_directories(p.t.s.dati.Percorso("copia"));
-      p.t.Scrivi("copia/archivio.cna", std::string(kRigaArchivio) + "\r\n");
-      p.t.avvisi.mostrati.clear();
-      const auto cartella = Cartella(p.t.s.dati.Radice());
-      const test::StratoLetturaGuasta guasto(fs::path(k.file).filename().string(), EIO, dopo);
-      p.t.s.dati.UsaStrato(guasto);
-      k.salva(p);
-      p.t.s.dati.UsaStrato(StratoDisco());
-      if (!guasto.Guastato()) break;
-      std::vector<std::string> avvisi;
-      for (const Avviso& a : p.t.avvisi.mostrati)
-        avvisi.push_back(a.titolo.value_or("") + "|" + a.righe[1].value_or("") + "|" +
-                         a.righe[2].value_or(""));
-      EXPECT_EQ(avvisi,
-                std::vector<std::string>{"Errore di lettura:|Lettura non riuscita:|" + k.file});
-      EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
+  // On a FAT stick (no second names) the kept copy of the old set is itself a read of it.
+  for (const bool fat : {false, true})
+    for (const Salvataggio& k : casi) {
+      SCOPED_TRACE(testing::Message() << k.nome << (fat ? " on FAT" : ""));
+      int dopo = 0;
+      for (;; ++dopo) {
+        SCOPED_TRACE(testing::Message() << "after " << dopo << " readings");
+        Prova p;
+        SistemaDiDue(p, "mio");
+        DueSistemi(p);
+        if (k.sopra) SistemaDiDue(p, "unito");
+        fs::create_directories(p.t.s.dati.Percorso("giocate"));
+        p.t.Scrivi(FileConcorso(7), "1  2  3  4  5  6  \r\n");
+        p.t.Scrivi(kFileArchivio, std::string(kRigaArchivio) + "\r\n" + kRigaArchivio + "\r\n");
+        fs::create_directories(p.t.s.dati.Percorso("copia"));
+        p.t.Scrivi("copia/archivio.cna", std::string(kRigaArchivio) + "\r\n");
+        p.t.avvisi.mostrati.clear();
+        const auto cartella = Cartella(p.t.s.dati.Radice());
+        const std::string nome = fs::path(k.file).filename().string();
+        const test::StratoLetturaGuasta guasto(nome, EIO, dopo);
+        const test::StratoLetturaGuastaSu<test::StratoFat> guastoFat(nome, EIO, dopo);
+        p.t.s.dati.UsaStrato(fat ? static_cast<const StratoFile&>(guastoFat) : guasto);
+        k.salva(p);
+        p.t.s.dati.UsaStrato(StratoDisco());
+        if (!(fat ? guastoFat.Guastato() : guasto.Guastato())) break;
+        std::vector<std::string> avvisi;
+        for (const Avviso& a : p.t.avvisi.mostrati)
+          avvisi.push_back(a.titolo.value_or("") + "|" + a.righe[1].value_or("") + "|" +
+                           a.righe[2].value_or(""));
+        EXPECT_EQ(avvisi,
+                  std::vector<std::string>{"Errore di lettura:|Lettura non riuscita:|" + k.file});
+        EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
+      }
+      EXPECT_GT(dopo, 0) << "no reading of the file met the fault";
     }
-    EXPECT_GT(dopo, 0) << "no reading of the file met the fault";
-  }
 }
 
 }  // namespace

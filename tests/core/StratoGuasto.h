@@ -192,38 +192,6 @@ class StratoGuasto : public StratoFile {
   mutable std::atomic<int> operazioni_{0};
 };
 
-// A file layer on which every read of the files named `nome` (or any of `nomi`) fails from its
-// opening, as a bad sector would (EIO, or another errno); the rest reaches the disk. With `dopo`,
-// the first `dopo` openings of those files still read: the fault meets a later read of them.
-class StratoLetturaGuasta : public StratoFile {
- public:
-  explicit StratoLetturaGuasta(std::string nome, int errore = EIO, int dopo = 0)
-      : nomi_{std::move(nome)}, codice_(errore), dopo_(dopo) {}
-  explicit StratoLetturaGuasta(std::vector<std::string> nomi, int errore = EIO)
-      : nomi_(std::move(nomi)), codice_(errore) {}
-  std::unique_ptr<LetturaFile> ApriLettura(const std::filesystem::path& p) const override {
-    if (std::find(nomi_.begin(), nomi_.end(), p.filename().string()) == nomi_.end() ||
-        aperture_++ < dopo_)
-      return StratoDisco().ApriLettura(p);
-    return std::make_unique<Guasta>(codice_);
-  }
-  // Whether an opening of those files met the fault.
-  bool Guastato() const { return aperture_ > dopo_; }
-
- private:
-  class Guasta : public LetturaFile {
-   public:
-    explicit Guasta(int errore) { errore_ = errore; }
-    std::size_t Leggi(char*, std::size_t) override { return 0; }
-    std::size_t LeggiDa(std::int64_t, char*, std::size_t) override { return 0; }
-    bool Posiziona(std::int64_t) override { return false; }
-  };
-  std::vector<std::string> nomi_;
-  int codice_;
-  int dopo_ = 0;
-  mutable std::atomic<int> aperture_{0};
-};
-
 // A file layer that refuses what FAT and exFAT refuse: a name with one of "*/:<>?\| or a control
 // character, a second name of a file (no hard links), and setting a file's mode (as a vfat mount
 // without "quiet" does). The rest reaches the disk.
@@ -264,6 +232,42 @@ class StratoFat : public StratoFile {
     bool Conferma() override { return false; }
   };
 };
+
+// A file layer on which every read of the files named `nome` (or any of `nomi`) fails from its
+// opening, as a bad sector would (EIO, or another errno); the rest goes to `Base` (the disk, or a
+// FAT stick's rules). With `dopo`, the first `dopo` openings of those files still read: the fault
+// meets a later read of them.
+template <class Base = StratoFile>
+class StratoLetturaGuastaSu : public Base {
+ public:
+  explicit StratoLetturaGuastaSu(std::string nome, int errore = EIO, int dopo = 0)
+      : nomi_{std::move(nome)}, codice_(errore), dopo_(dopo) {}
+  explicit StratoLetturaGuastaSu(std::vector<std::string> nomi, int errore = EIO)
+      : nomi_(std::move(nomi)), codice_(errore) {}
+  std::unique_ptr<LetturaFile> ApriLettura(const std::filesystem::path& p) const override {
+    if (std::find(nomi_.begin(), nomi_.end(), p.filename().string()) == nomi_.end() ||
+        aperture_++ < dopo_)
+      return Base::ApriLettura(p);
+    return std::make_unique<Guasta>(codice_);
+  }
+  // Whether an opening of those files met the fault.
+  bool Guastato() const { return aperture_ > dopo_; }
+
+ private:
+  class Guasta : public LetturaFile {
+   public:
+    explicit Guasta(int errore) { errore_ = errore; }
+    std::size_t Leggi(char*, std::size_t) override { return 0; }
+    std::size_t LeggiDa(std::int64_t, char*, std::size_t) override { return 0; }
+    bool Posiziona(std::int64_t) override { return false; }
+  };
+  std::vector<std::string> nomi_;
+  int codice_;
+  int dopo_ = 0;
+  mutable std::atomic<int> aperture_{0};
+};
+
+using StratoLetturaGuasta = StratoLetturaGuastaSu<>;
 
 // The SQLite way: `giro` runs an operation through `strato`, made to fail at its step 1, then 2,
 // 3, ..., each time on a fresh start, and checks what it left; it ends once a run meets no fault.

@@ -597,7 +597,7 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
   if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, *risultato, &errore) ||
       !ScriviFileSicuro(s.dati.Strato(), sse, Cp1252DaUtf8(*impostazioni), &errore)) {
     prima.Rimetti();
-    AvvisoManomesso(s);
+    if (!AvvisoInsiemeNonLetto(s, prima)) AvvisoManomesso(s);
     return out;
   }
   if (!prima.Conferma()) {

@@ -242,7 +242,7 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
   if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, unite, &errore) ||
       !ScriviFileSicuro(s.dati.Strato(), sse, Cp1252DaUtf8(*impostazioni), &errore)) {
     prima.Rimetti();
-    return manomesso();
+    return AvvisoInsiemeNonLetto(s, prima) ? out : manomesso();
   }
   if (!prima.Conferma()) return AvvisoInsiemeNonLetto(s, prima) ? out : manomesso();
   out.esito = EsitoUnione::Fatta;
