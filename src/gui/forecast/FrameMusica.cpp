@@ -103,7 +103,8 @@ FrameMusica::FrameMusica(Stato& s, QWidget* parent)
   avviso_ = new AvvisoACapo(this);
   avviso_->setObjectName(QStringLiteral("AvvisoMusica"));
   avviso_->setWordWrap(true);
-  avviso_->setStyleSheet(QStringLiteral("color: rgb(160,0,0)"));
+  // Its own background with its red, as on a dark desktop the red alone is lost.
+  avviso_->setStyleSheet(QStringLiteral("color: rgb(160,0,0); background: white;"));
   avviso_->hide();
   avviso_->installEventFilter(this);
   destra->addStretch();

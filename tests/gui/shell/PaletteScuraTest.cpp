@@ -98,6 +98,10 @@ TEST(PaletteScura, OgniTestoSiLegge) {
     AvviaSviluppo(p.s, av);
     p.s.notifiche.Segnala(~0u);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    // The music player, with its notice where no sound device answers.
+    for (QAbstractButton* b : m.findChildren<QAbstractButton*>())
+      if (b->text() == QStringLiteral("Musica Midi")) b->click();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     std::vector<std::unique_ptr<QWidget>> finestre;
     p.s.esecuzione.CondizioneCorrente = 1;
     finestre.push_back(std::make_unique<CondizioneDue>(p.s));
