@@ -73,7 +73,8 @@ Collegamento::Collegamento(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   TextInf->hide();
   Label3 = new QLabel(QStringLiteral("        Home  Page       "), this);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+  Label3->setStyleSheet(
+      QStringLiteral("color: blue; background: white; text-decoration: underline;"));
   Label3->setCursor(Qt::PointingHandCursor);
   Label3->installEventFilter(this);
   ImageHelp = new ImmagineHelp(this);

@@ -47,7 +47,7 @@ CollegamentoAgg::CollegamentoAgg(Stato& s, QWidget* parent) : QDialog(parent), s
       Frame1);
   Label1 = new QLabel(Q("Pagina  Aggiornamento " + sito + "/aggiornamento.html"), Frame1);
   for (QLabel* l : {Label1, Label3}) {
-    l->setStyleSheet(QStringLiteral("color: blue;"));
+    l->setStyleSheet(QStringLiteral("color: blue; background: white;"));
     l->setCursor(Qt::PointingHandCursor);
     l->setWordWrap(true);
     l->installEventFilter(this);

@@ -17,6 +17,8 @@
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/shell/Avvio.h"
+#include "gui/archive/Collegamento.h"
+#include "gui/archive/CollegamentoAgg.h"
 #include "gui/conditions/editors/CondizioneDue.h"
 #include "gui/platform/ColoriLeggibili.h"
 #include "gui/reduced/gestRidotti2.h"
@@ -107,10 +109,13 @@ TEST(PaletteScura, OgniTestoSiLegge) {
     finestre.push_back(std::make_unique<CondizioneDue>(p.s));
     finestre.push_back(std::make_unique<gui::gestRidotti2>(m));
     finestre.push_back(std::make_unique<gui::StampaSingola>(p.s));
+    // The links to the maker's site.
+    finestre.push_back(std::make_unique<Collegamento>(p.s));
+    finestre.push_back(std::make_unique<CollegamentoAgg>(p.s));
     for (const auto& f : finestre) f->show();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    for (QWidget* f : std::initializer_list<QWidget*>{&m, finestre[0].get(), finestre[1].get(),
-                                                      finestre[2].get()})
+    for (const std::string& g : TestiIlleggibili(m)) ADD_FAILURE() << g;
+    for (const auto& f : finestre)
       for (const std::string& g : TestiIlleggibili(*f)) ADD_FAILURE() << g;
     for (const auto& f : finestre) f->close();
     m.close();
