@@ -18,6 +18,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
+#include "gui/platform/CelleTesto.h"
 #include "gui/platform/IconeStile.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScritturaXlsx.h"
@@ -138,6 +139,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   MSFrequenza->verticalHeader()->setDefaultSectionSize(std::max(Pixel(altezzaRigaTwips), 18));
   // Every text fits its column: no cell breaks into lines, and none has its breaks looked for.
   MSFrequenza->setWordWrap(false);
+  MSFrequenza->setItemDelegate(new CelleTesto(MSFrequenza));
   MSFrequenza->horizontalHeader()->setSectionsClickable(true);
   MSFrequenza->horizontalHeader()->setSortIndicatorShown(false);
   MSFrequenza->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
