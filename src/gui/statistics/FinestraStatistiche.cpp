@@ -19,6 +19,7 @@
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 #include "gui/platform/CelleTesto.h"
+#include "gui/platform/FiguraCondivisa.h"
 #include "gui/platform/IconeStile.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScritturaXlsx.h"
@@ -128,7 +129,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   setObjectName(nome);
   setWindowTitle(titolo);
   setAttribute(Qt::WA_DeleteOnClose);
-  FramFrequenza = new QGroupBox(this);
+  FramFrequenza = new RiquadroCondiviso(this);
   FramFrequenza->setObjectName(QStringLiteral("FramFrequenza"));
   modello_ = new ModelloStatistiche(this);
   modello_->teste = intestazioni;
@@ -168,7 +169,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   lg->setContentsMargins(4, 4, 4, 4);
   lg->addWidget(MSFrequenza);
 
-  Frame4 = new QGroupBox(this);
+  Frame4 = new RiquadroCondiviso(this);
   Frame4->setObjectName(QStringLiteral("Frame4"));
   auto* lb = new QVBoxLayout(Frame4);
   lb->setContentsMargins(6, 6, 6, 6);
