@@ -171,4 +171,31 @@ void RiquadroCondiviso::paintEvent(QPaintEvent* /*e*/) {
   });
 }
 
+void BarraCondivisa::paintEvent(QPaintEvent* e) {
+  // Under a pointer the style draws the part it is over or holds, which the bar keeps to itself.
+  if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+    QScrollBar::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionSlider o;
+  initStyleOption(&o);
+  o.subControls = QStyle::SC_All;
+  o.activeSubControls = QStyle::SC_None;
+  QString chiave = ChiaveAspetto(*this, o);
+  if (!chiave.isEmpty())
+    chiave += QStringLiteral("|barra|%1|%2|%3|%4|%5|%6|%7|%8")
+                  .arg(o.minimum)
+                  .arg(o.maximum)
+                  .arg(o.sliderPosition)
+                  .arg(o.sliderValue)
+                  .arg(o.singleStep)
+                  .arg(o.pageStep)
+                  .arg(static_cast<int>(o.orientation))
+                  .arg(o.upsideDown ? 1 : 0);
+  DisegnaCondiviso(p, *this, chiave, [&](QPainter& q) {
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &q, this);
+  });
+}
+
 }  // namespace zef

@@ -4,6 +4,7 @@
 // once and reused, the paint of a window of many such widgets is a fraction of what it was, pixel
 // for pixel the same.
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,16 @@ void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
 class RiquadroCondiviso : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+// A scroll bar drawn whole by the style, kept as a picture for each place of its slider while no
+// pointer is over it or holds it.
+class BarraCondivisa : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -146,6 +146,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   // Every text fits its column: no cell breaks into lines, and none has its breaks looked for.
   MSFrequenza->setWordWrap(false);
   MSFrequenza->setItemDelegate(new CelleTesto(MSFrequenza));
+  MSFrequenza->setVerticalScrollBar(new BarraCondivisa(Qt::Vertical, MSFrequenza));
   MSFrequenza->horizontalHeader()->setSectionsClickable(true);
   MSFrequenza->horizontalHeader()->setSortIndicatorShown(false);
   MSFrequenza->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

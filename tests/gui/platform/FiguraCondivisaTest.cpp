@@ -1,5 +1,5 @@
-// Group boxes drawn from a shared picture are the same pixels as the style's own, on each kind
-// of surface a window is drawn on.
+// Group boxes and scroll bars drawn from a shared picture are the same pixels as the style's own,
+// on each kind of surface a window is drawn on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +63,56 @@ TEST(FiguraCondivisa, RiquadroComeQuelloDelloStile) {
       const QImage attesa = tutto.copy(stile->geometry());
       for (const QGroupBox* b : {condiviso, ancora})
         EXPECT_TRUE(tutto.copy(b->geometry()) == attesa) << c.nome << ", " << superficie;
+    };
+    confronta(d.grab().toImage(), "figura");
+    for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage i(d.size(), f);
+      i.fill(Qt::white);
+      d.render(&i);
+      confronta(i, f == QImage::Format_RGB32 ? "immagine opaca" : "immagine con alfa");
+    }
+  }
+}
+
+// The same for scroll bars, at either end, in between and disabled.
+TEST(FiguraCondivisa, BarraComeQuellaDelloStile) {
+  struct Posto {
+    const char* nome;
+    Qt::Orientation verso;
+    int valore;
+    bool acceso;
+  };
+  for (const Posto& c :
+       {Posto{"in cima", Qt::Vertical, 0, true}, Posto{"a metà", Qt::Vertical, 517, true},
+        Posto{"in fondo", Qt::Vertical, 1103, true},
+        Posto{"orizzontale", Qt::Horizontal, 300, true},
+        Posto{"spenta", Qt::Vertical, 40, false}}) {
+    QDialog d;
+    auto* l = new QGridLayout(&d);
+    std::vector<QScrollBar*> barre = {new QScrollBar(c.verso, &d), new BarraCondivisa(c.verso, &d),
+                                      new BarraCondivisa(c.verso, &d)};
+    int posto = 0;
+    for (QScrollBar* b : barre) {
+      b->setRange(0, 1103);
+      b->setPageStep(25);
+      b->setValue(c.valore);
+      b->setEnabled(c.acceso);
+      if (c.verso == Qt::Vertical)
+        b->setFixedSize(17, 431);
+      else
+        b->setFixedSize(431, 17);
+      // Side by side across, one under another along.
+      if (c.verso == Qt::Vertical)
+        l->addWidget(b, 0, posto++);
+      else
+        l->addWidget(b, posto++, 0);
+    }
+    d.show();
+    QApplication::processEvents();
+    const auto confronta = [&](const QImage& tutto, const char* superficie) {
+      const QImage attesa = tutto.copy(barre[0]->geometry());
+      for (std::size_t i = 1; i < barre.size(); ++i)
+        EXPECT_TRUE(tutto.copy(barre[i]->geometry()) == attesa) << c.nome << ", " << superficie;
     };
     confronta(d.grab().toImage(), "figura");
     for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
