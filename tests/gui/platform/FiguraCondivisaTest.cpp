@@ -18,6 +18,23 @@
 namespace zef::test {
 namespace {
 
+// The window drawn on a picture, on an opaque image and on one with alpha: each of the widgets
+// after the first the same pixels as the first.
+void ComeIlPrimo(QWidget& d, const std::vector<QWidget*>& w, const char* caso) {
+  const auto confronta = [&](const QImage& tutto, const char* superficie) {
+    const QImage attesa = tutto.copy(w[0]->geometry());
+    for (std::size_t i = 1; i < w.size(); ++i)
+      EXPECT_TRUE(tutto.copy(w[i]->geometry()) == attesa) << caso << ", " << superficie;
+  };
+  confronta(d.grab().toImage(), "figura");
+  for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage i(d.size(), f);
+    i.fill(Qt::white);
+    d.render(&i);
+    confronta(i, f == QImage::Format_RGB32 ? "immagine opaca" : "immagine con alfa");
+  }
+}
+
 struct Caso {
   const char* nome;
   std::function<void(QGroupBox&)> forma;
@@ -59,18 +76,7 @@ TEST(FiguraCondivisa, RiquadroComeQuelloDelloStile) {
     l->addWidget(ancora, 0, 2);
     d.show();
     QApplication::processEvents();
-    const auto confronta = [&](const QImage& tutto, const char* superficie) {
-      const QImage attesa = tutto.copy(stile->geometry());
-      for (const QGroupBox* b : {condiviso, ancora})
-        EXPECT_TRUE(tutto.copy(b->geometry()) == attesa) << c.nome << ", " << superficie;
-    };
-    confronta(d.grab().toImage(), "figura");
-    for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-      QImage i(d.size(), f);
-      i.fill(Qt::white);
-      d.render(&i);
-      confronta(i, f == QImage::Format_RGB32 ? "immagine opaca" : "immagine con alfa");
-    }
+    ComeIlPrimo(d, {stile, condiviso, ancora}, c.nome);
   }
 }
 
@@ -109,18 +115,7 @@ TEST(FiguraCondivisa, BarraComeQuellaDelloStile) {
     }
     d.show();
     QApplication::processEvents();
-    const auto confronta = [&](const QImage& tutto, const char* superficie) {
-      const QImage attesa = tutto.copy(barre[0]->geometry());
-      for (std::size_t i = 1; i < barre.size(); ++i)
-        EXPECT_TRUE(tutto.copy(barre[i]->geometry()) == attesa) << c.nome << ", " << superficie;
-    };
-    confronta(d.grab().toImage(), "figura");
-    for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-      QImage i(d.size(), f);
-      i.fill(Qt::white);
-      d.render(&i);
-      confronta(i, f == QImage::Format_RGB32 ? "immagine opaca" : "immagine con alfa");
-    }
+    ComeIlPrimo(d, {barre.begin(), barre.end()}, c.nome);
   }
 }
 
