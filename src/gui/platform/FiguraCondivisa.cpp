@@ -97,17 +97,27 @@ void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
   QPaintEngine* motore = p.paintEngine();
   QPaintDevice* superficie = motore ? motore->paintDevice() : nullptr;
   // Under the widget lies its window's background alone: a plain colour that no sheet paints.
-  const bool piano = !chiave.isEmpty() && superficie && motore->type() == QPaintEngine::Raster &&
-                     w.parentWidget() == finestra && &w != finestra && !w.autoFillBackground() &&
-                     !finestra->autoFillBackground() && fondo.style() == Qt::SolidPattern &&
-                     fondo.isOpaque() && finestra->palette().brush(QPalette::Window) == fondo &&
-                     qApp->styleSheet().isEmpty() && finestra->styleSheet().isEmpty() &&
-                     w.styleSheet().isEmpty() &&
-                     p.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                     p.opacity() == 1.0 && p.worldTransform().type() <= QTransform::TxTranslate &&
-                     p.worldTransform().dx() == std::round(p.worldTransform().dx()) &&
-                     p.worldTransform().dy() == std::round(p.worldTransform().dy());
-  if (!piano) {
+  const bool piano =
+      !chiave.isEmpty() && superficie && motore->type() == QPaintEngine::Raster &&
+      w.parentWidget() == finestra && &w != finestra && !w.autoFillBackground() &&
+      !finestra->autoFillBackground() && !finestra->testAttribute(Qt::WA_TranslucentBackground) &&
+      !finestra->testAttribute(Qt::WA_NoSystemBackground) && fondo.style() == Qt::SolidPattern &&
+      fondo.isOpaque() && finestra->palette().brush(QPalette::Window) == fondo &&
+      qApp->styleSheet().isEmpty() && finestra->styleSheet().isEmpty() &&
+      w.styleSheet().isEmpty() && p.compositionMode() == QPainter::CompositionMode_SourceOver &&
+      p.opacity() == 1.0 && p.worldTransform().type() <= QTransform::TxTranslate &&
+      p.worldTransform().dx() == std::round(p.worldTransform().dx()) &&
+      p.worldTransform().dy() == std::round(p.worldTransform().dy());
+  // Nor a widget below it.
+  bool coperto = false;
+  if (piano)
+    for (const QObject* o : finestra->children()) {
+      if (o == &w) break;
+      const auto* fratello = qobject_cast<const QWidget*>(o);
+      coperto = coperto || (fratello && fratello->isVisible() && !fratello->isWindow() &&
+                            fratello->geometry().intersects(w.geometry()));
+    }
+  if (!piano || coperto) {
     disegna(p);
     return;
   }
@@ -173,7 +183,9 @@ void RiquadroCondiviso::paintEvent(QPaintEvent* /*e*/) {
 
 void BarraCondivisa::paintEvent(QPaintEvent* e) {
   // Under a pointer the style draws the part it is over or holds, which the bar keeps to itself.
-  if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+  // A bar that fades in and out is drawn as it stands at each paint.
+  if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton ||
+      style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
     QScrollBar::paintEvent(e);
     return;
   }
