@@ -96,7 +96,10 @@ void BM_StatisticaFinestraControCore(benchmark::State& state) {
   // Built, shown and painted once, as the user first sees it: without the second paint of the
   // grab and without closing.
   state.counters["x_core_prima_pittura"] = Mediana(rapportiPrima);
+  state.counters["x_core_prima_pittura_peggiore"] =
+      *std::max_element(rapportiPrima.begin(), rapportiPrima.end());
   state.counters["prima_pittura_ms"] = Mediana(prima) * 1e3;
+  state.counters["prima_pittura_peggiore_ms"] = *std::max_element(prima.begin(), prima.end()) * 1e3;
   state.counters["x_core"] = Mediana(rapporti);
   state.counters["x_core_peggiore"] = *std::max_element(rapporti.begin(), rapporti.end());
   state.counters["finestra_ms"] = Mediana(finestra) * 1e3;

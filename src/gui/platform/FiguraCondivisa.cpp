@@ -1,12 +1,16 @@
 #include "gui/platform/FiguraCondivisa.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QStylePainter>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
 
 namespace zef {
@@ -71,6 +75,139 @@ void DisegnaCondiviso(QPainter& p, const QWidget& w, const QString& chiave,
     QPixmapCache::insert(chiave, figura);
   }
   p.drawPixmap(0, 0, figura);
+}
+
+namespace {
+
+// As a painter on the widget starts.
+void Come(QPainter& q, const QPainter& p, const QWidget& w) {
+  q.setLayoutDirection(w.layoutDirection());
+  q.setFont(p.font());
+  q.setPen(p.pen());
+  q.setBrush(p.brush());
+  q.setRenderHints(p.renderHints());
+}
+
+}  // namespace
+
+void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
+                    const std::function<void(QPainter&)>& disegna) {
+  const QWidget* finestra = w.window();
+  const QBrush fondo = w.palette().brush(QPalette::Window);
+  QPaintEngine* motore = p.paintEngine();
+  QPaintDevice* superficie = motore ? motore->paintDevice() : nullptr;
+  // Under the widget lies its window's background alone: a plain colour that no sheet paints.
+  const bool piano =
+      !chiave.isEmpty() && superficie && motore->type() == QPaintEngine::Raster &&
+      w.parentWidget() == finestra && &w != finestra && !w.autoFillBackground() &&
+      !finestra->autoFillBackground() && !finestra->testAttribute(Qt::WA_TranslucentBackground) &&
+      !finestra->testAttribute(Qt::WA_NoSystemBackground) && fondo.style() == Qt::SolidPattern &&
+      fondo.isOpaque() && finestra->palette().brush(QPalette::Window) == fondo &&
+      qApp->styleSheet().isEmpty() && finestra->styleSheet().isEmpty() &&
+      w.styleSheet().isEmpty() && p.compositionMode() == QPainter::CompositionMode_SourceOver &&
+      p.opacity() == 1.0 && p.worldTransform().type() <= QTransform::TxTranslate &&
+      p.worldTransform().dx() == std::round(p.worldTransform().dx()) &&
+      p.worldTransform().dy() == std::round(p.worldTransform().dy());
+  // Nor a widget below it.
+  bool coperto = false;
+  if (piano)
+    for (const QObject* o : finestra->children()) {
+      if (o == &w) break;
+      const auto* fratello = qobject_cast<const QWidget*>(o);
+      coperto = coperto || (fratello && fratello->isVisible() && !fratello->isWindow() &&
+                            fratello->geometry().intersects(w.geometry()));
+    }
+  if (!piano || coperto) {
+    disegna(p);
+    return;
+  }
+  const qreal dpr = w.devicePixelRatioF();
+  const QSize lato = (QSizeF(w.size()) * dpr).toSize();
+  QString k = chiave + QStringLiteral("|fondo %1|").arg(fondo.color().rgba(), 0, 16);
+  if (superficie->devType() == QInternal::Image) {
+    const QImage::Format formato = static_cast<QImage*>(superficie)->format();
+    k += QStringLiteral("immagine %1").arg(static_cast<int>(formato));
+    QPixmap copia;
+    if (!QPixmapCache::find(k, &copia)) {
+      QImage figura(lato, formato);
+      figura.setDevicePixelRatio(dpr);
+      figura.fill(fondo.color());
+      QPainter q(&figura);
+      Come(q, p, w);
+      disegna(q);
+      q.end();
+      copia = QPixmap::fromImage(std::move(figura), Qt::NoFormatConversion);
+      QPixmapCache::insert(k, copia);
+    }
+    p.drawPixmap(0, 0, copia);
+    return;
+  }
+  if (superficie->devType() == QInternal::Pixmap) {
+    const bool alfa = static_cast<QPixmap*>(superficie)->hasAlphaChannel();
+    k += QStringLiteral("figura %1").arg(alfa ? 1 : 0);
+    QPixmap figura;
+    if (!QPixmapCache::find(k, &figura)) {
+      figura = QPixmap(lato);
+      figura.setDevicePixelRatio(dpr);
+      // A picture of the surface's own kind: opaque, or with its channel of alpha.
+      figura.fill(alfa ? QColor(Qt::transparent) : fondo.color());
+      QPainter q(&figura);
+      if (alfa) q.fillRect(QRect(QPoint(0, 0), w.size()), fondo.color());
+      Come(q, p, w);
+      disegna(q);
+      q.end();
+      QPixmapCache::insert(k, figura);
+    }
+    p.drawPixmap(0, 0, figura);
+    return;
+  }
+  disegna(p);
+}
+
+void RiquadroCondiviso::paintEvent(QPaintEvent* /*e*/) {
+  QStylePainter p(this);
+  QStyleOptionGroupBox o;
+  initStyleOption(&o);
+  QString chiave = ChiaveAspetto(*this, o);
+  if (!chiave.isEmpty())
+    chiave += QStringLiteral("|riquadro|%1|%2|%3|%4|")
+                  .arg(static_cast<int>(o.textAlignment))
+                  .arg(static_cast<int>(o.features))
+                  .arg(o.lineWidth)
+                  .arg(o.midLineWidth) +
+              o.text;
+  DisegnaSuFondo(p, *this, chiave, [&](QPainter& q) {
+    style()->drawComplexControl(QStyle::CC_GroupBox, &o, &q, this);
+  });
+}
+
+void BarraCondivisa::paintEvent(QPaintEvent* e) {
+  // Under a pointer the style draws the part it is over or holds, which the bar keeps to itself.
+  // A bar that fades in and out is drawn as it stands at each paint.
+  if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton ||
+      style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+    QScrollBar::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionSlider o;
+  initStyleOption(&o);
+  o.subControls = QStyle::SC_All;
+  o.activeSubControls = QStyle::SC_None;
+  QString chiave = ChiaveAspetto(*this, o);
+  if (!chiave.isEmpty())
+    chiave += QStringLiteral("|barra|%1|%2|%3|%4|%5|%6|%7|%8")
+                  .arg(o.minimum)
+                  .arg(o.maximum)
+                  .arg(o.sliderPosition)
+                  .arg(o.sliderValue)
+                  .arg(o.singleStep)
+                  .arg(o.pageStep)
+                  .arg(static_cast<int>(o.orientation))
+                  .arg(o.upsideDown ? 1 : 0);
+  DisegnaCondiviso(p, *this, chiave, [&](QPainter& q) {
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &q, this);
+  });
 }
 
 }  // namespace zef

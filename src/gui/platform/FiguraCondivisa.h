@@ -3,6 +3,8 @@
 // the style's own picture cache misses at every paint (the sheet hands it a fresh palette): drawn
 // once and reused, the paint of a window of many such widgets is a fraction of what it was, pixel
 // for pixel the same.
+#include <QGroupBox>
+#include <QScrollBar>
 #include <QString>
 #include <functional>
 
@@ -23,5 +25,32 @@ QString ChiaveAspetto(const QWidget& w, const QStyleOption& o);
 // its own: a frame it scales or antialiases straight on the surface may come out a shade apart.
 void DisegnaCondiviso(QPainter& p, const QWidget& w, const QString& chiave,
                       const std::function<void(QPainter&)>& disegna);
+// The same for a widget drawn whole over its window's plain background: the picture holds that
+// background too, in the surface's own format, and is copied over it, so that a frame the style
+// scales is the same pixels as drawn in place (blended onto a transparent picture first it comes
+// out a shade apart). Drawn in place where the background is not plain or the surface is of
+// another kind.
+void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
+                    const std::function<void(QPainter&)>& disegna);
+
+// A group box whose frame, scaled from the style's picture at every paint, is drawn once for the
+// boxes that look alike.
+class RiquadroCondiviso : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+// A scroll bar drawn whole by the style, kept as a picture for each place of its slider while no
+// pointer is over it or holds it.
+class BarraCondivisa : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
 
 }  // namespace zef

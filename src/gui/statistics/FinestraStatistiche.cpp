@@ -14,10 +14,13 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <string>
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
+#include "gui/platform/CelleTesto.h"
+#include "gui/platform/FiguraCondivisa.h"
 #include "gui/platform/IconeStile.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScritturaXlsx.h"
@@ -34,14 +37,17 @@ constexpr int kPosizione = 81;  // and 82, shared by the statistics windows
 
 // A cell as a sort key: the label columns by their numbers in turn ("05,12,30"), the others as
 // one number with the decimal comma.
-std::vector<double> Chiave(const QString& testo, bool etichetta) {
+std::vector<double> Chiave(const std::string& testo, bool etichetta) {
   std::vector<double> k;
   if (etichetta) {
-    for (const QString& p : testo.split(QLatin1Char(',')))
-      k.push_back(ValoreIniziale(p.toStdString()));
+    std::size_t inizio = 0;
+    for (std::size_t fine; (fine = testo.find(',', inizio)) != std::string::npos; inizio = fine + 1)
+      k.push_back(ValoreIniziale(testo.substr(inizio, fine - inizio)));
+    k.push_back(ValoreIniziale(testo.substr(inizio)));
   } else {
-    QString t = testo;
-    k.push_back(ValoreIniziale(t.replace(QLatin1Char(','), QLatin1Char('.')).toStdString()));
+    std::string t = testo;
+    std::replace(t.begin(), t.end(), ',', '.');
+    k.push_back(ValoreIniziale(t));
   }
   return k;
 }
@@ -53,7 +59,8 @@ class ModelloStatistiche : public QAbstractTableModel {
  public:
   enum Segno : std::uint8_t { kNessuno = 0, kGrassetto = 1, kSuggerimento = 2, kColore = 4 };
   struct Cella {
-    QString testo;
+    // Made a QString only when shown: most cells of a large grid never are.
+    std::string testo;
     std::uint8_t segni = kNessuno;
     QRgb colore = 0;
   };
@@ -76,7 +83,7 @@ class ModelloStatistiche : public QAbstractTableModel {
     const Cella& c = riga[static_cast<std::size_t>(i.column())];
     switch (ruolo) {
       case Qt::DisplayRole:
-        return c.testo;
+        return QString::fromStdString(c.testo);
       case Qt::BackgroundRole:
         return QBrush(Qt::white);
       case Qt::TextAlignmentRole:
@@ -127,7 +134,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   setObjectName(nome);
   setWindowTitle(titolo);
   setAttribute(Qt::WA_DeleteOnClose);
-  FramFrequenza = new QGroupBox(this);
+  FramFrequenza = new RiquadroCondiviso(this);
   FramFrequenza->setObjectName(QStringLiteral("FramFrequenza"));
   modello_ = new ModelloStatistiche(this);
   modello_->teste = intestazioni;
@@ -138,6 +145,8 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   MSFrequenza->verticalHeader()->setDefaultSectionSize(std::max(Pixel(altezzaRigaTwips), 18));
   // Every text fits its column: no cell breaks into lines, and none has its breaks looked for.
   MSFrequenza->setWordWrap(false);
+  MSFrequenza->setItemDelegate(new CelleTesto(MSFrequenza));
+  MSFrequenza->setVerticalScrollBar(new BarraCondivisa(Qt::Vertical, MSFrequenza));
   MSFrequenza->horizontalHeader()->setSectionsClickable(true);
   MSFrequenza->horizontalHeader()->setSortIndicatorShown(false);
   MSFrequenza->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -166,7 +175,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   lg->setContentsMargins(4, 4, 4, 4);
   lg->addWidget(MSFrequenza);
 
-  Frame4 = new QGroupBox(this);
+  Frame4 = new RiquadroCondiviso(this);
   Frame4->setObjectName(QStringLiteral("Frame4"));
   auto* lb = new QVBoxLayout(Frame4);
   lb->setContentsMargins(6, 6, 6, 6);
@@ -220,7 +229,7 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
     for (int c = 0; c < colonne && c < static_cast<int>(riga.size()); ++c) {
       const std::string& t = riga[static_cast<std::size_t>(c)];
       Cella& cella = fila[static_cast<std::size_t>(c)];
-      cella.testo = QString::fromStdString(t);
+      cella.testo = t;
       // "Rit.Max" counts only the runs an appearance closed: a current delay beyond it is shown
       // as the longest one yet, in bold with a word on it (an item never out shows "Usciti" 0).
       if (colonnaCiclo >= 4 && c == colonnaCiclo - 2 &&
@@ -280,7 +289,7 @@ void FinestraStatistiche::MSFrequenza_Click(int colonna) {
   for (std::size_t r = 0; r < righe.size(); ++r)
     chiavi[r] = Chiave(static_cast<int>(righe[r].size()) > colonna
                            ? righe[r][static_cast<std::size_t>(colonna)].testo
-                           : QString(),
+                           : std::string(),
                        etichetta);
   std::vector<std::size_t> ordineRighe(righe.size());
   std::iota(ordineRighe.begin(), ordineRighe.end(), std::size_t{0});
@@ -302,7 +311,7 @@ GrigliaTesti FinestraStatistiche::Griglia() const {
   g.push_back(std::move(teste));
   for (const auto& fila : modello_->righe) {
     std::vector<std::string> riga;
-    for (const auto& cella : fila) riga.push_back(cella.testo.toStdString());
+    for (const auto& cella : fila) riga.push_back(cella.testo);
     g.push_back(std::move(riga));
   }
   return g;

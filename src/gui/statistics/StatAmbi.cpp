@@ -7,6 +7,7 @@
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
+#include "gui/platform/FiguraCondivisa.h"
 #include "gui/statistics/StatAnalisi4.h"
 
 namespace zef::gui {
@@ -22,7 +23,7 @@ StatAmbi::StatAmbi(Stato& s, QWidget* parent, bool terni)
            QStringLiteral("Ciclo")},
           {800, 920, 950, 950, 950, 650}, 280),
       terni_(terni) {
-  Frame1 = new QGroupBox(QStringLiteral("Imposta Segno"), this);
+  Frame1 = new RiquadroCondiviso(QStringLiteral("Imposta Segno"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Combo1 = new QComboBox(Frame1);
   Combo1->setObjectName(QStringLiteral("Combo1"));

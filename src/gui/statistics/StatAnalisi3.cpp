@@ -10,6 +10,7 @@
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
+#include "gui/platform/FiguraCondivisa.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/statistics/StatEsportaPronostico.h"
 
@@ -23,7 +24,7 @@ StatAnalisi3::StatAnalisi3(Stato& s, QWidget* parent)
                            QStringLiteral("Cicli\nUsciti"), QStringLiteral("Cicli\nnon Usciti")},
                           {600, 1100, 1500, 1000, 1400}, 250) {
   FramFrequenza->setTitle(QStringLiteral("Frequenza Numeri in Cicli:"));
-  Frame1 = new QGroupBox(QStringLiteral("Imposta Ciclo:"), this);
+  Frame1 = new RiquadroCondiviso(QStringLiteral("Imposta Ciclo:"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Combo1 = new QComboBox(Frame1);
   Combo1->setObjectName(QStringLiteral("Combo1"));

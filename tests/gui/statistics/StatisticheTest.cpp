@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <fstream>
@@ -346,6 +347,44 @@ TEST(Statistiche, AmbiETerni) {
   EXPECT_TRUE(f.Cella(1081, 1)->Numero);
   EXPECT_EQ(f.Altezze.at(1129), 12);
   terni->close();
+}
+
+// The grids' own delegate draws each window's cells as the standard one does, pixel for pixel:
+// plain, bold and coloured cells, the selected one, the focused one (the standard way) and
+// scrolled further down.
+TEST(Statistiche, CelleComeIlDelegatoStandard) {
+  Ganci ganci;
+  Archivio t;
+  const std::vector<std::function<FinestraStatistiche*()>> finestre = {
+      [&] { return new StatAnalisi3(t.s); }, [&] { return new StatAnalisi4(t.s); },
+      [&] { return new StatAnalisi5(t.s); }, [&] { return new StatAmbi(t.s); },
+      [&] { return new StataaTerni(t.s); },
+  };
+  for (const auto& apri : finestre) {
+    FinestraStatistiche* w = apri();
+    w->show();
+    QApplication::processEvents();
+    QTableView* g = w->MSFrequenza;
+    QAbstractItemDelegate* proprio = g->itemDelegate();
+    QStyledItemDelegate standard;
+    const auto confronta = [&](const char* quando) {
+      const QImage mia = w->grab().toImage();
+      g->setItemDelegate(&standard);
+      const QImage attesa = w->grab().toImage();
+      g->setItemDelegate(proprio);
+      ASSERT_EQ(mia.size(), attesa.size()) << w->objectName().toStdString() << " " << quando;
+      int diverse = 0;
+      for (int y = 0; y < mia.height(); ++y)
+        for (int x = 0; x < mia.width(); ++x) diverse += mia.pixel(x, y) != attesa.pixel(x, y);
+      EXPECT_EQ(diverse, 0) << w->objectName().toStdString() << " " << quando;
+    };
+    confronta("aperta");
+    g->setFocus();
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum() / 2);
+    QApplication::processEvents();
+    confronta("scorsa, col fuoco");
+    w->close();
+  }
 }
 
 TEST(Statistiche, NumeriSpia) {
