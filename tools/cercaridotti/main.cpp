@@ -169,10 +169,27 @@ int main(int argc, char** argv) {
     s.esentiDa = esentiDa, s.esentiA = esentiA;
   }
   std::mt19937_64 rng(seme);
-  s.righe = fileFisse.empty() ? std::vector<Riga>{} : LeggiRighe(fileFisse);
+  // a row out of 1..n, too long or with a repeat would be written past the masks: refused instead
+  auto Leggi = [&](const std::string& nome, std::vector<Riga>& righe) {
+    for (const Riga& r : LeggiRighe(nome)) {
+      Riga ordinata = r;
+      std::sort(ordinata.begin(), ordinata.end());
+      if (static_cast<int>(r.size()) > p.k || ordinata.front() < 1 || ordinata.back() > p.n ||
+          std::adjacent_find(ordinata.begin(), ordinata.end()) != ordinata.end()) {
+        std::fprintf(stderr, "%s: una riga ha piu' di %d posizioni, o non diverse in 1..%d\n",
+                     nome.c_str(), p.k, p.n);
+        return false;
+      }
+      righe.push_back(r);
+    }
+    return true;
+  };
+  std::vector<Riga> iniziali;
+  if (!fileFisse.empty() && !Leggi(fileFisse, s.righe)) return 2;
+  if (!fileIniziali.empty() && !Leggi(fileIniziali, iniziali)) return 2;
   s.fisse = static_cast<int>(s.righe.size());
   const int base = s.Basi();
-  for (const Riga& r : fileIniziali.empty() ? std::vector<Riga>{} : LeggiRighe(fileIniziali))
+  for (const Riga& r : iniziali)
     if (static_cast<int>(s.righe.size()) < base || (sfoltisci && s.orbita == 1))
       s.righe.push_back(r);
   while (static_cast<int>(s.righe.size()) > base) {

@@ -118,9 +118,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -1122,6 +1124,22 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
 
 }  // namespace
 
+// The solver files of a run under its default name (the problem, cadical's answer, cbc's program,
+// solution and log), removed when the run ends or is stopped: a long series of runs would
+// otherwise fill /tmp. Kept as plain strings so that the signal handler only calls unlink.
+std::array<std::string, 5> fileTemporanei;
+
+void RimuoviTemporanei() {
+  for (const std::string& f : fileTemporanei)
+    if (!f.empty()) unlink(f.c_str());
+}
+
+extern "C" void FermatoDaSegnale(int segnale) {
+  RimuoviTemporanei();
+  std::signal(segnale, SIG_DFL);
+  std::raise(segnale);
+}
+
 int main(int argc, char** argv) {
   if (argc < 6) {
     std::fprintf(
@@ -1155,6 +1173,7 @@ int main(int argc, char** argv) {
   // one file per run by default: runs side by side must not read each other's problem or answer
   std::string fisseFile, inizialiFile, partiFile, forme, traDa, traA;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
+  bool cnfDato = false;
   std::vector<std::string> tipi;  // with --basi: the subgroup that keeps each base row
   std::vector<int>
       gradi;  // with --basi: the rows through each run's positions, then each fixed one
@@ -1230,6 +1249,7 @@ int main(int argc, char** argv) {
       passi = std::atoll(argv[++i]);
     } else if (a == "--cnf" && i + 1 < argc) {
       cnf = argv[++i];
+      cnfDato = true;
     } else if (a == "--fisse" && i + 1 < argc) {
       fisseFile = argv[++i];
     } else if (a == "--iniziali" && i + 1 < argc) {
@@ -1306,6 +1326,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "opzione sconosciuta: %s\n", a.c_str());
       return 2;
     }
+  }
+  // a file named with --cnf is the caller's to keep
+  if (!cnfDato) {
+    fileTemporanei = {cnf, cnf + ".out", cnf + ".lp", cnf + ".sol", cnf + ".log"};
+    std::atexit(RimuoviTemporanei);
+    for (int segnale : {SIGINT, SIGTERM, SIGHUP}) std::signal(segnale, FermatoDaSegnale);
   }
   if (n < k || n > 63) {
     std::fprintf(stderr, "n fuori campo\n");
