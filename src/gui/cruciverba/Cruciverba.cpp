@@ -932,11 +932,7 @@ void Cruciverba::ColoraCasuali() {
 
 void Cruciverba::AggiornaCursori() {
   const bool ok = CursoriAccettabili(s_.cruciverba, s_.gioco.NumeriGioco);
-  for (int k = 1; k <= 3; ++k) {
-    QPalette p = LabelPro[I(k)]->palette();
-    p.setColor(QPalette::Window, ok ? QColor(Qt::white) : kRossoChiaro);
-    LabelPro[I(k)]->setPalette(p);
-  }
+  for (int k = 1; k <= 3; ++k) ColoraSfondo(*LabelPro[I(k)], ok ? QColor(Qt::white) : kRossoChiaro);
   commComputer[0]->setEnabled(ok);
 }
 

@@ -20,6 +20,7 @@
 #include "gui/archive/Collegamento.h"
 #include "gui/archive/CollegamentoAgg.h"
 #include "gui/conditions/editors/CondizioneDue.h"
+#include "gui/cruciverba/Cruciverba.h"
 #include "gui/platform/ColoriLeggibili.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/retailer/bank/StampaSingola.h"
@@ -112,6 +113,7 @@ TEST(PaletteScura, OgniTestoSiLegge) {
     // The links to the maker's site.
     finestre.push_back(std::make_unique<Collegamento>(p.s));
     finestre.push_back(std::make_unique<CollegamentoAgg>(p.s));
+    finestre.push_back(std::make_unique<gui::Cruciverba>(m));
     for (const auto& f : finestre) f->show();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     for (const std::string& g : TestiIlleggibili(m)) ADD_FAILURE() << g;
