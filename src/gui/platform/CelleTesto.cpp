@@ -1,11 +1,14 @@
 #include "gui/platform/CelleTesto.h"
 
 #include <QApplication>
+#include <QCache>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
 #include <cmath>
+#include <memory>
 
 namespace zef {
 
@@ -15,6 +18,84 @@ namespace {
 bool StileComune(const QStyle* st) {
   return st && !st->inherits("QStyleSheetStyle") &&
          st->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// All that a cell's text layout and its place in the cell depend on. A font's equality leaves out
+// the resolution it is shown at: its line height stands in for it.
+struct Chiave {
+  QString testo;
+  QFont font;
+  qreal altezzaRiga = 0;
+  int allineamento = 0;
+  QSize cella;
+  int margine = 0;
+  bool decorazioneSelezionata = false;
+  bool operator==(const Chiave&) const = default;
+};
+
+size_t qHash(const Chiave& k, size_t seme = 0) {
+  return qHashMulti(seme, k.testo, k.font, k.allineamento, k.cella.width(), k.cella.height(),
+                    k.margine, k.decorazioneSelezionata);
+}
+
+// A cell's text laid out, and where it is drawn from the cell's corner; without a layout the cell
+// goes the standard way.
+struct Forma {
+  std::unique_ptr<QTextLayout> testo;
+  QPoint posto;
+};
+
+// The texts of these grids repeat (numbers, small counts) and come back with every opening:
+// shared by all views, laid out once.
+QCache<Chiave, Forma>& Forme() {
+  static QCache<Chiave, Forma>* forme = [] {
+    auto* c = new QCache<Chiave, Forma>(4096);
+    // Emptied while the fonts they hold are still alive, and when the fonts change.
+    qAddPostRoutine([] { Forme().clear(); });
+    QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { Forme().clear(); });
+    return c;
+  }();
+  return *forme;
+}
+
+// As the style lays a plain one-line text out in a cell, once instead of five times.
+std::unique_ptr<Forma> Disponi(const QStyleOptionViewItem& o, int margine) {
+  auto f = std::make_unique<Forma>();
+  QTextOption forma;
+  forma.setWrapMode(QTextOption::ManualWrap);
+  forma.setTextDirection(o.direction);
+  forma.setAlignment(QStyle::visualAlignment(o.direction, o.displayAlignment));
+  auto testo = std::make_unique<QTextLayout>(o.text, o.font);
+  testo->setTextOption(forma);
+  // Kept shaped: by default the glyphs are dropped at the end of the layout and shaped again to
+  // draw.
+  testo->setCacheEnabled(true);
+  testo->beginLayout();
+  QTextLine riga = testo->createLine();
+  if (!riga.isValid() || testo->createLine().isValid()) {
+    testo->endLayout();
+    return f;
+  }
+  // The text's place in the cell, as the style finds it.
+  const QRect cella(QPoint(0, 0), o.rect.size());
+  riga.setLineWidth(cella.width());
+  QRect posto = cella;
+  if (!o.showDecorationSelected) {
+    const QSize misura(static_cast<int>(std::ceil(riga.naturalTextWidth())) + 2 * margine,
+                       static_cast<int>(std::ceil(riga.height())));
+    posto =
+        QStyle::alignedRect(o.direction, o.displayAlignment, misura.boundedTo(posto.size()), posto);
+  }
+  const QRect dentro = posto.adjusted(margine, 0, -margine, 0);
+  riga.setLineWidth(dentro.width());
+  riga.setPosition(QPointF(0, 0));
+  testo->endLayout();
+  if (riga.naturalTextWidth() > dentro.width()) return f;
+  const QRect altezza = QStyle::alignedRect(Qt::LayoutDirectionAuto, o.displayAlignment,
+                                            testo->boundingRect().size().toSize(), dentro);
+  f->posto = QPoint(dentro.x(), altezza.top());
+  f->testo = std::move(testo);
+  return f;
 }
 
 }  // namespace
@@ -35,33 +116,17 @@ void CelleTesto::paint(QPainter* p, const QStyleOptionViewItem& option,
     return;
   }
   const int margine = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-  QTextOption forma;
-  forma.setWrapMode(QTextOption::ManualWrap);
-  forma.setTextDirection(o.direction);
-  forma.setAlignment(QStyle::visualAlignment(o.direction, o.displayAlignment));
-  QTextLayout testo(o.text, o.font);
-  testo.setTextOption(forma);
-  testo.beginLayout();
-  QTextLine riga = testo.createLine();
-  if (!riga.isValid() || testo.createLine().isValid()) {
-    testo.endLayout();
-    QStyledItemDelegate::paint(p, option, index);
-    return;
+  Chiave k{
+      o.text,        o.font,  QFontMetricsF(o.font).height(), static_cast<int>(o.displayAlignment),
+      o.rect.size(), margine, o.showDecorationSelected};
+  QCache<Chiave, Forma>& forme = Forme();
+  const Forma* f = forme.object(k);
+  if (!f) {
+    std::unique_ptr<Forma> nuova = Disponi(o, margine);
+    f = nuova.get();
+    if (!forme.insert(std::move(k), nuova.release())) f = nullptr;
   }
-  // The text's place in the cell, as the style finds it.
-  riga.setLineWidth(o.rect.width());
-  QRect posto = o.rect;
-  if (!o.showDecorationSelected) {
-    const QSize misura(static_cast<int>(std::ceil(riga.naturalTextWidth())) + 2 * margine,
-                       static_cast<int>(std::ceil(riga.height())));
-    posto =
-        QStyle::alignedRect(o.direction, o.displayAlignment, misura.boundedTo(posto.size()), posto);
-  }
-  const QRect dentro = posto.adjusted(margine, 0, -margine, 0);
-  riga.setLineWidth(dentro.width());
-  riga.setPosition(QPointF(0, 0));
-  testo.endLayout();
-  if (riga.naturalTextWidth() > dentro.width()) {
+  if (!f || !f->testo) {
     QStyledItemDelegate::paint(p, option, index);
     return;
   }
@@ -73,9 +138,7 @@ void CelleTesto::paint(QPainter* p, const QStyleOptionViewItem& option,
   if (gruppo == QPalette::Normal && !(o.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
   p->setPen(o.palette.color(
       gruppo, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-  const QRect altezza = QStyle::alignedRect(Qt::LayoutDirectionAuto, o.displayAlignment,
-                                            testo.boundingRect().size().toSize(), dentro);
-  testo.draw(p, QPointF(dentro.x(), altezza.top()));
+  f->testo->draw(p, QPointF(o.rect.topLeft() + f->posto));
   p->restore();
 }
 
