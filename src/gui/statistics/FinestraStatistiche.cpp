@@ -15,6 +15,7 @@
 #include <array>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/base/FileTesto.h"
@@ -213,8 +214,7 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   RipristinaPosizione(*this, s_, kPosizione);
 }
 
-void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& righe,
-                                 int colonnaCiclo) {
+void FinestraStatistiche::Riempi(std::vector<std::vector<std::string>> righe, int colonnaCiclo) {
   using Cella = ModelloStatistiche::Cella;
   const int colonne = modello_->columnCount({});
   // Per column, the row of its longest text, plain and bold: the cells of a column are of one
@@ -223,13 +223,12 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
   std::vector<std::array<std::size_t, 2>> lunghezza(static_cast<std::size_t>(colonne), {0, 0});
   std::vector<std::vector<Cella>> celle(righe.size());
   for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
-    const auto& riga = righe[static_cast<std::size_t>(r)];
+    auto& riga = righe[static_cast<std::size_t>(r)];
     auto& fila = celle[static_cast<std::size_t>(r)];
     fila.resize(static_cast<std::size_t>(colonne));
     for (int c = 0; c < colonne && c < static_cast<int>(riga.size()); ++c) {
       const std::string& t = riga[static_cast<std::size_t>(c)];
       Cella& cella = fila[static_cast<std::size_t>(c)];
-      cella.testo = t;
       // "Rit.Max" counts only the runs an appearance closed: a current delay beyond it is shown
       // as the longest one yet, in bold with a word on it (an item never out shows "Usciti" 0).
       if (colonnaCiclo >= 4 && c == colonnaCiclo - 2 &&
@@ -252,6 +251,9 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
         lunghezza[static_cast<std::size_t>(c)][grassetto] = t.size();
       }
     }
+    // Only now: the marks of the row's later cells read its earlier ones.
+    for (int c = 0; c < colonne && c < static_cast<int>(riga.size()); ++c)
+      fila[static_cast<std::size_t>(c)].testo = std::move(riga[static_cast<std::size_t>(c)]);
   }
   MSFrequenza->setUpdatesEnabled(false);
   modello_->Azzera(std::move(celle));

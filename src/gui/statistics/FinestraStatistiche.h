@@ -62,7 +62,7 @@ class FinestraStatistiche : public QDialog {
 
   // Fills the grid with the rows, each cell centred; the "Ciclo" cell (colonnaCiclo >= 0) is
   // marked by its shown value. Sizes the columns to their contents.
-  void Riempi(const std::vector<std::vector<std::string>>& righe, int colonnaCiclo);
+  void Riempi(std::vector<std::vector<std::string>> righe, int colonnaCiclo);
   // Where a window puts its own choices, above the buttons.
   QVBoxLayout* ColonnaDestra() const { return destra_; }
   void closeEvent(QCloseEvent* e) override;

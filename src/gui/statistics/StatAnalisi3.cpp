@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
@@ -79,7 +80,7 @@ void StatAnalisi3::Calcola() {
                      std::to_string(c.ConsecutiviMax), std::to_string(c.Usciti),
                      std::to_string(c.NonUsciti)});
   }
-  Riempi(righe, -1);
+  Riempi(std::move(righe), -1);
 }
 
 TitoloStatistiche StatAnalisi3::Titolo() const {

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
@@ -12,11 +13,17 @@ namespace zef::gui {
 std::vector<std::vector<std::string>> RigheMisure(const std::vector<std::string>& elementi,
                                                   const std::vector<MisureStatistiche>& misure) {
   std::vector<std::vector<std::string>> righe;
+  righe.reserve(std::min(elementi.size(), misure.size()));
   for (std::size_t i = 0; i < elementi.size() && i < misure.size(); ++i) {
     const MisureStatistiche& m = misure[i];
-    righe.push_back({elementi[i], TestoIntero(m.Usciti), TestoDecimale(m.Frequenza),
-                     TestoIntero(m.Ritardo), TestoIntero(m.RitardoMassimo),
-                     TestoDecimale(m.Ciclo)});
+    auto& riga = righe.emplace_back();
+    riga.reserve(6);
+    riga.push_back(elementi[i]);
+    riga.push_back(TestoIntero(m.Usciti));
+    riga.push_back(TestoDecimale(m.Frequenza));
+    riga.push_back(TestoIntero(m.Ritardo));
+    riga.push_back(TestoIntero(m.RitardoMassimo));
+    riga.push_back(TestoDecimale(m.Ciclo));
   }
   return righe;
 }
