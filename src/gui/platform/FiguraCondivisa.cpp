@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -88,9 +89,25 @@ void Come(QPainter& q, const QPainter& p, const QWidget& w) {
   q.setRenderHints(p.renderHints());
 }
 
+// The copy only where the widget is to be painted, one rectangle at a time: through a clip of
+// several rectangles (the widget less the opaque ones over it) the toolkit blends the copy span by
+// span and hands the spans to its pool of threads, at each paint.
+void DisegnaScoperto(QPainter& p, const QRegion& esposta, const QPixmap& copia) {
+  if (esposta.rectCount() <= 1 || p.hasClipping()) {
+    p.drawPixmap(0, 0, copia);
+    return;
+  }
+  const qreal dpr = copia.devicePixelRatio();
+  for (const QRect& r : esposta) {
+    p.setClipRect(r);
+    p.drawPixmap(r, copia, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  }
+  p.setClipping(false);
+}
+
 }  // namespace
 
-void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
+void DisegnaSuFondo(QPainter& p, const QWidget& w, const QRegion& esposta, const QString& chiave,
                     const std::function<void(QPainter&)>& disegna) {
   const QWidget* finestra = w.window();
   const QBrush fondo = w.palette().brush(QPalette::Window);
@@ -139,7 +156,7 @@ void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
       copia = QPixmap::fromImage(std::move(figura), Qt::NoFormatConversion);
       QPixmapCache::insert(k, copia);
     }
-    p.drawPixmap(0, 0, copia);
+    DisegnaScoperto(p, esposta, copia);
     return;
   }
   if (superficie->devType() == QInternal::Pixmap) {
@@ -158,13 +175,13 @@ void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
       q.end();
       QPixmapCache::insert(k, figura);
     }
-    p.drawPixmap(0, 0, figura);
+    DisegnaScoperto(p, esposta, figura);
     return;
   }
   disegna(p);
 }
 
-void RiquadroCondiviso::paintEvent(QPaintEvent* /*e*/) {
+void RiquadroCondiviso::paintEvent(QPaintEvent* e) {
   QStylePainter p(this);
   QStyleOptionGroupBox o;
   initStyleOption(&o);
@@ -176,7 +193,7 @@ void RiquadroCondiviso::paintEvent(QPaintEvent* /*e*/) {
                   .arg(o.lineWidth)
                   .arg(o.midLineWidth) +
               o.text;
-  DisegnaSuFondo(p, *this, chiave, [&](QPainter& q) {
+  DisegnaSuFondo(p, *this, e->region(), chiave, [&](QPainter& q) {
     style()->drawComplexControl(QStyle::CC_GroupBox, &o, &q, this);
   });
 }

@@ -10,6 +10,7 @@
 
 class QPainter;
 class QPalette;
+class QRegion;
 class QStyleOption;
 class QWidget;
 
@@ -28,9 +29,9 @@ void DisegnaCondiviso(QPainter& p, const QWidget& w, const QString& chiave,
 // The same for a widget drawn whole over its window's plain background: the picture holds that
 // background too, in the surface's own format, and is copied over it, so that a frame the style
 // scales is the same pixels as drawn in place (blended onto a transparent picture first it comes
-// out a shade apart). Drawn in place where the background is not plain or the surface is of
-// another kind.
-void DisegnaSuFondo(QPainter& p, const QWidget& w, const QString& chiave,
+// out a shade apart), over esposta alone (the part of w being painted, in w's coordinates). Drawn
+// in place where the background is not plain or the surface is of another kind.
+void DisegnaSuFondo(QPainter& p, const QWidget& w, const QRegion& esposta, const QString& chiave,
                     const std::function<void(QPainter&)>& disegna);
 
 // A group box whose frame, scaled from the style's picture at every paint, is drawn once for the

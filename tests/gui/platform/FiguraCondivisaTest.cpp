@@ -59,6 +59,14 @@ TEST(FiguraCondivisa, RiquadroComeQuelloDelloStile) {
          b.setTitle(QStringLiteral("Imposta Segno"));
          b.setEnabled(false);
        }},
+      // Painted around what covers it, a rectangle at a time.
+      {"con un opaco dentro",
+       [](QGroupBox& b) {
+         b.setTitle(QStringLiteral("Imposta Segno"));
+         auto* dentro = new QWidget(&b);
+         dentro->setAutoFillBackground(true);
+         dentro->setGeometry(21, 43, 117, 203);
+       }},
   };
   for (const Caso& c : casi) {
     QDialog d;
