@@ -132,7 +132,14 @@ void CelleTesto::paint(QPainter* p, const QStyleOptionViewItem& option,
   }
   p->save();
   p->setClipRegion(p->hasClipping() ? (p->clipRegion() & o.rect) : QRegion(o.rect));
-  st->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
+  // A plain cell's panel is its background brush, which the style fills after working out the
+  // colours of its frames for every primitive; a selected or hovered one goes the style's way.
+  if (o.state & (QStyle::State_Selected | QStyle::State_MouseOver)) {
+    st->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
+  } else if (o.backgroundBrush.style() != Qt::NoBrush) {
+    p->setBrushOrigin(o.rect.topLeft());
+    p->fillRect(o.rect, o.backgroundBrush);
+  }
   QPalette::ColorGroup gruppo =
       (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (gruppo == QPalette::Normal && !(o.state & QStyle::State_Active)) gruppo = QPalette::Inactive;

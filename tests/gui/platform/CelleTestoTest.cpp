@@ -1,6 +1,6 @@
 // The cells' delegate keeps each text's layout for all views: the same text in another font,
-// colour, alignment, width or state, and after the view's font changes, is drawn as the standard
-// delegate draws it.
+// colour, background, alignment, width or state, and after the view's font changes, is drawn as the
+// standard delegate draws it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +29,7 @@ TEST(CelleTesto, OgniVarianteComeIlDelegatoStandard) {
       if (r == 2) i->setFont(grassetto);
       if (r == 3) i->setFont(grande);
       if (r == 4) i->setForeground(QColor(255, 128, 0));
+      if (r >= 4) i->setBackground(r == 4 ? QColor(128, 255, 255) : QColor(Qt::white));
       modello.setItem(r, c, i);
     }
   QTableView g;
