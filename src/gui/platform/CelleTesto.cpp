@@ -46,10 +46,10 @@ struct Forma {
 };
 
 // The texts of these grids repeat (numbers, small counts) and come back with every opening:
-// shared by all views, laid out once.
+// shared by all views, laid out once; at most 2,048, many screens' worth.
 QCache<Chiave, Forma>& Forme() {
   static QCache<Chiave, Forma>* forme = [] {
-    auto* c = new QCache<Chiave, Forma>(4096);
+    auto* c = new QCache<Chiave, Forma>(2048);
     // Emptied while the fonts they hold are still alive, and when the fonts change.
     qAddPostRoutine([] { Forme().clear(); });
     QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { Forme().clear(); });
