@@ -1,6 +1,7 @@
 #include "core/archive/StatisticheArchivio.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -108,8 +109,16 @@ std::string TestoDecimale(Valuta v) {
   // Hundredths, halves away from zero, from the exact four decimals.
   const Valuta c = v >= 0 ? (v + 50) / 100 : -((-v + 50) / 100);
   const Valuta a = c < 0 ? -c : c;
-  std::string t = (c < 0 ? "-" : "") + std::to_string(a / 100) + ",";
-  return t + DueCifre(static_cast<int>(a % 100));
+  // Written in place: the statistics grids write thousands.
+  char testo[32];
+  char* p = testo;
+  if (c < 0) *p++ = '-';
+  p = std::to_chars(p, testo + sizeof testo - 3, a / 100).ptr;
+  const int centesimi = static_cast<int>(a % 100);
+  *p++ = ',';
+  *p++ = static_cast<char>('0' + centesimi / 10);
+  *p++ = static_cast<char>('0' + centesimi % 10);
+  return std::string(testo, p);
 }
 
 int LivelloCiclo(const std::string& testo) {

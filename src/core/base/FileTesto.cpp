@@ -183,7 +183,11 @@ bool ScrittoreTesto::Salva(const StratoFile& strato, const std::filesystem::path
 }
 
 std::string TestoNumeroSenzaCoda(std::int64_t v) {
-  return v < 0 ? std::to_string(v) : " " + std::to_string(v);
+  // A space where the minus would be; written in place, as the statistics grids write thousands.
+  char testo[24];
+  testo[0] = ' ';
+  char* const fine = std::to_chars(testo + 1, testo + sizeof testo, v).ptr;
+  return v < 0 ? std::string(testo + 1, fine) : std::string(testo, fine);
 }
 
 std::string TestoNumero(std::int64_t v) { return TestoNumeroSenzaCoda(v) + " "; }

@@ -68,12 +68,18 @@ TEST(StatisticheArchivio, TestiELivelliDelCiclo) {
                                                    {9960, "1,00", 1},
                                                    {19900, "1,99", 1},
                                                    {19960, "2,00", 2},
-                                                   {1234567, "123,46", 2}}) {
+                                                   {1234567, "123,46", 2},
+                                                   {-49, "0,00", 0},
+                                                   {-50, "-0,01", 0},
+                                                   {-1234567, "-123,46", 0}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.testo);
     EXPECT_EQ(TestoDecimale(k.v), k.testo);
     EXPECT_EQ(LivelloCiclo(k.testo), k.livello) << k.testo;
   }
   EXPECT_EQ(TestoIntero(7), " 7");
+  EXPECT_EQ(TestoIntero(0), " 0");
+  EXPECT_EQ(TestoIntero(-7), "-7");
+  EXPECT_EQ(TestoIntero(-9223372036854775807LL - 1), "-9223372036854775808");
 }
 
 TEST(StatisticheArchivio, NumeroAggiuntivo) {
