@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace zef {
 
@@ -116,15 +117,19 @@ void CelleTesto::paint(QPainter* p, const QStyleOptionViewItem& option,
     return;
   }
   const int margine = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-  Chiave k{
-      o.text,        o.font,  QFontMetricsF(o.font).height(), static_cast<int>(o.displayAlignment),
-      o.rect.size(), margine, o.showDecorationSelected};
+  const Chiave k{.testo = o.text,
+                 .font = o.font,
+                 .altezzaRiga = QFontMetricsF(o.font).height(),
+                 .allineamento = static_cast<int>(o.displayAlignment),
+                 .cella = o.rect.size(),
+                 .margine = margine,
+                 .decorazioneSelezionata = o.showDecorationSelected};
   QCache<Chiave, Forma>& forme = Forme();
   const Forma* f = forme.object(k);
   if (!f) {
     std::unique_ptr<Forma> nuova = Disponi(o, margine);
     f = nuova.get();
-    if (!forme.insert(std::move(k), nuova.release())) f = nullptr;
+    if (!forme.insert(k, nuova.release())) f = nullptr;
   }
   if (!f || !f->testo) {
     QStyledItemDelegate::paint(p, option, index);
