@@ -291,11 +291,12 @@ class Scelta {
   bool Pronta() const { return fatto_.load(std::memory_order_acquire) || t_.Guastato(); }
   void Attendi() { t_.Unisci(); }
   // The cores chosen, 1 for this one alone; righe: the rows the run is then expected to write,
-  // for the pages faulted in ahead (on one core none where 0, on several no bound where 0). A
-  // throw of the sample's judging goes on from here.
-  int Prendi(int64_t& righe) {
+  // for the pages faulted in ahead (on one core none where 0, on several no bound where 0);
+  // grandi: those pages asked as huge pages. A throw of the sample's judging goes on from here.
+  int Prendi(int64_t& righe, bool& grandi) {
     t_.Rilancia();
     righe = righe_;
+    grandi = grandi_;
     return scelti_;
   }
 
@@ -310,6 +311,7 @@ class Scelta {
   const SguardoProcessori sguardo_;
   int scelti_ = 1;
   int64_t righe_ = 0;
+  bool grandi_ = true;
   std::atomic<bool> fatto_{false};
   // A walk that ended, or a run that stops, before the sample's look at the cores: no wait.
   std::atomic<bool> abbandonata_{false};
@@ -442,11 +444,16 @@ void Scelta::Misura() {
   // this thread the workers drop the columns its kept rows cover. The helper that faults in the
   // pages stays even then: its huge pages' clearing is this walk's own work off its path (the
   // walk faulting them itself read worst pairs of 1.4 to 3.7 times one core's wall).
-  const bool pieno =
-      !filtro_ && std::max(liberiPrima, liberiDopo) <= 1 && ProcessoriLiberiInMedia() <= 1;
+  const bool occupati = std::max(liberiPrima, liberiDopo) <= 1 && ProcessoriLiberiInMedia() <= 1;
+  const bool pieno = !filtro_ && occupati;
   if (ns < kNanosecondiInParallelo || processori_ < 2 || pochi || pieno) {
     scelti_ = 1;
     righe_ = quotaScritta < kQuotaScrittaAnticipo ? 0 : attese();
+    // With every core busy the helper shares a core with others' threads and now and then falls
+    // behind: the walk that catches up then clears fresh huge pages itself (about 4.5 ms each
+    // on a virtual machine, a light condition's worst pair 1.05-1.76 times one core's wall).
+    // In 4 KB pages it faults what it reaches as one core by choice does.
+    grandi_ = !occupati;
     return;
   }
   // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
@@ -965,12 +972,13 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
   fermaLavoratori_ = nullptr;
   if (!scelta) return 1;
   int64_t righe = 0;
-  const int processori = scelta->Prendi(righe);
+  bool grandi = true;
+  const int processori = scelta->Prendi(righe, grandi);
   ultimaScelta = processori;
   pagine.Da(d_.ColonneInMemoria);
   if (processori <= 1 || righe > 0) pagine.Limita(righe);
   // Only now: the walk on this core alone faults its own pages, as on one core by choice.
-  pagine.Grandi();
+  if (grandi) pagine.Grandi();
   return processori;
 }
 

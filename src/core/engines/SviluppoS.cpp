@@ -60,6 +60,8 @@ class Anticipatore {
   void Lavora() {
     while (!fine_.load()) {
       const int64_t r = scritte_.load();
+      // Past the rows the walk wrote while this thread waited for a core: their pages are in.
+      p_.Da(r);
       if (!p_.Avanza(r, 1)) {
         if (!p_.Attive()) return;
         scritte_.wait(r);  // until the walk has written further, or ends
