@@ -64,7 +64,8 @@ class PagineAvanti {
   // The rows before righe are written already: their pages are in.
   void Da(int64_t righe) {
     const size_t b = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6);
-    if (popolate_.load() < b) popolate_ = b;
+    for (size_t p = popolate_.load(); p < b && !popolate_.compare_exchange_weak(p, b);) {
+    }
   }
   // No page past the row righe, none at all where it is 0: as many as the run is expected to
   // write.

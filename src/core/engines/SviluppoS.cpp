@@ -723,10 +723,13 @@ bool Enumerazione::Enumera() {
           return *riuscito;
       } else {
         AvviaScelta(processori);
-        // Where the rows go straight to the matrix, its first pages first, which either walk
-        // writes first, as far ahead as the workers would go: on one core a light run spends
-        // about a third of its time in those faults.
-        while (!SceltaPronta() && pagine->Avanza(0, 1)) {
+        // Where the rows go straight to the matrix, its first pages, which either walk writes
+        // first, by the helper while the sample is judged: on one core a light run spends about
+        // a third of its time in those faults. The walk starts at once: faulted in on this thread
+        // they took 2.5 to 6.7 ms of a fixed number's 39 on a busy core.
+        if (pagine->Attive()) {
+          anticipo.emplace(*pagine);
+          anticipo_ = &*anticipo;
         }
       }
     }
@@ -736,12 +739,14 @@ bool Enumerazione::Enumera() {
   int tripleAllaScelta = scelta_ ? TriplaDiProva() : 0;
   auto sceltaFatta = [&](int i1, int i2, int i3) -> std::optional<bool> {
     const int processori = PrendiScelta(*pagine);
-    if (processori > 1) return EnumeraInParallelo(processori, {i1, i2, i3}, *pagine);
-    if (pagine->Attive()) {
-      anticipo.emplace(*pagine);
-      anticipo_ = &*anticipo;
-      anticipo_->Scritte(d_.ColonneInMemoria);
+    if (processori > 1) {
+      // The workers fault in their own pages.
+      anticipo_ = nullptr;
+      anticipo.reset();
+      return EnumeraInParallelo(processori, {i1, i2, i3}, *pagine);
     }
+    // The helper goes on where the run writes enough (it ends where PrendiScelta let none be).
+    if (anticipo_) anticipo_->Scritte(d_.ColonneInMemoria);
     return std::nullopt;
   };
   const PianoSviluppo& piano = *piano_;
