@@ -80,6 +80,13 @@ class Anticipatore {
 
 namespace {
 
+// Out of the walk's function: there they made the walk on one core slower (the measure
+// families by a third).
+[[gnu::noinline]] void AvviaAnticipo(std::optional<Anticipatore>& a, PagineAvanti& p) {
+  a.emplace(p);
+}
+[[gnu::noinline]] void FermaAnticipo(std::optional<Anticipatore>& a) { a.reset(); }
+
 // BitsParita of positions 1..5 of a row packed as ScriviRighe's (position k at byte k - 1): bit 0
 // of each byte is odd, moved to bit k - 1 by one product (the other products land off bits
 // 40..44 and never carry into them).
@@ -728,7 +735,7 @@ bool Enumerazione::Enumera() {
         // a third of its time in those faults. The walk starts at once: faulted in on this thread
         // they took 2.5 to 6.7 ms of a fixed number's 39 on a busy core.
         if (pagine->Attive()) {
-          anticipo.emplace(*pagine);
+          AvviaAnticipo(anticipo, *pagine);
           anticipo_ = &*anticipo;
         }
       }
@@ -742,7 +749,7 @@ bool Enumerazione::Enumera() {
     if (processori > 1) {
       // The workers fault in their own pages.
       anticipo_ = nullptr;
-      anticipo.reset();
+      FermaAnticipo(anticipo);
       return EnumeraInParallelo(processori, {i1, i2, i3}, *pagine);
     }
     // The helper goes on where the run writes enough (it ends where PrendiScelta let none be).
