@@ -426,6 +426,8 @@ struct Caso {
   void (*imposta)(Stato&);
   int64_t attese;
   int numeri = 48;
+  // Both sides on one core: the noise of two runs of the same walk, at the case's own wall.
+  bool soloUno = false;
 };
 
 void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
@@ -448,7 +450,7 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
       // order of the pair, not the cores, set the ratio (the same walk on both sides read 1.02 to
       // 1.04 with the default second, 0.95 to 0.98 with it first).
       pavimento += bench::SecondiPavimento() / 2;
-      const Processori processori(quale == 0 ? 1 : 0);
+      const Processori processori(quale == 0 || c.soloUno ? 1 : 0);
       bench::MisuraProcesso misura;
       misura.Inizio();
       SviluppoS(*b.s, av);
@@ -567,6 +569,7 @@ const Caso kCasi[] = {
     {"FiltriSenzaRecuperi", FiltriSenzaRecuperi, 11708264},
     {"ImpostazioneMista", Mista, 11669736},
     {"MistaConFissa", MistaConFissa, 1458019},
+    {"MistaConFissaSuUno", MistaConFissa, 1458019, 48, true},
     {"Misure", ImpostazioneMisure, 8524717},
     {"SecondoPasso", ImpostazioneSecondoPasso, 10965267},
     {"OgniFamiglia", ImpostazioneOgniFamiglia, kOgniFamiglia},
@@ -574,13 +577,16 @@ const Caso kCasi[] = {
     {"OgniFamigliaDistribuzioni", OgniFamigliaDistribuzioni, kOgniFamiglia},
     {"Distribuzioni", Distribuzioni, kColonne48},
     {"CondizioneLeggera", Leggera, 12002320},
+    {"CondizioneLeggeraSuUno", Leggera, 12002320, 48, true},
     {"DifferenzaDue", DifferenzaDue, 202149},
     {"TrentaDifferenzaTre", TrentaDifferenzaTre, 703, 30},
     {"RidottoOgniFamiglia", RidottoOgniFamiglia, kRidottoOgniFamiglia},
 };
 
-// Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions and the
-// differences take the same path on both sides: their ratios are the machine's own noise. The
+// Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions, the
+// differences and the cases ...SuUno take the same path on both sides: their ratios are the
+// machine's own noise (on a core shared with another thread a wall moves by the scheduler's 4 ms
+// slices, a tenth of the fixed number's). The
 // light condition stays on one core by the default's choice, with the matrix's pages faulted in
 // ahead on another; the fixed number takes workers where three or more cores are idle, and one
 // core otherwise.
