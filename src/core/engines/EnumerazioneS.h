@@ -49,15 +49,20 @@ class PagineAvanti {
   // 0.91-0.97 times the floor, a light condition on one core from 1.6 to 0.87-0.97. Only while
   // other threads than the writer fault them in: a huge page's fresh memory is cleared in the
   // fault, which now and then took 50-75 ms of one walk on busy cores, where its 4 KB pages took
-  // 2-25 ms. Only whole huge pages inside the matrix; a refusal changes nothing.
-  void Grandi() {
+  // 2-25 ms. Only whole huge pages inside the matrix; a refusal changes nothing. Not grandi: 4 KB
+  // pages, also where the system gives huge pages unasked or an earlier run asked for them in the
+  // same memory.
+  void Grandi(bool grandi = true) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (!Attive()) return;
     constexpr uintptr_t kGrande = uintptr_t{2} << 20;
     const auto base = reinterpret_cast<uintptr_t>(base_);
     const auto da = (base + popolate_.load() + kGrande - 1) & ~(kGrande - 1);
     const auto a = (base + limite_.load()) & ~(kGrande - 1);
-    if (a > da) madvise(reinterpret_cast<void*>(da), a - da, MADV_HUGEPAGE);
+    if (a > da)
+      madvise(reinterpret_cast<void*>(da), a - da, grandi ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+#else
+    (void)grandi;
 #endif
   }
   bool Attive() const { return attive_.load(std::memory_order_relaxed); }

@@ -978,7 +978,7 @@ int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
   pagine.Da(d_.ColonneInMemoria);
   if (processori <= 1 || righe > 0) pagine.Limita(righe);
   // Only now: the walk on this core alone faults its own pages, as on one core by choice.
-  if (grandi) pagine.Grandi();
+  pagine.Grandi(grandi);
   return processori;
 }
 

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -1146,6 +1150,25 @@ TEST(Differenziale, NumeroFissoSceltaDiPiuCoriComeUno) {
   }
 }
 
+// Fixed texts of the kernel for the default's look at the cores: a mask of eight CPUs of sixteen,
+// each look a second later with idle or busy time on every CPU; sguardi counts the looks.
+void CoriDiProva(bool inattivi, std::atomic<int>& sguardi) {
+  TestiProcessoriDiProva(
+      [] {
+        TestiProcessori t;
+        t.maschera = std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        return t;
+      },
+      [&sguardi, inattivi] {
+        const long long k = 100LL * ++sguardi;
+        std::string stat = "cpu 0 0 0 0 0 0 0 0\n";
+        for (int c = 0; c < 16; ++c)
+          stat += "cpu" + std::to_string(c) + " " + std::to_string(inattivi ? 5 : 5 + k) + " 0 0 " +
+                  std::to_string(inattivi ? 5 + k : 5) + " 0 0 0 0\n";
+        return std::optional<std::string>(stat);
+      });
+}
+
 // The default's look at the cores, from fixed texts of the kernel: eight cores of the mask idle
 // beside a walk that yields to the event loop while the sample looks take workers, the same
 // columns as one core; every core busy keeps the run on one. (The first yield used to stop the
@@ -1175,21 +1198,7 @@ TEST(Differenziale, CoriInattiviDellaMascheraDannoLavoratori) {
   for (const bool inattivi : {true, false}) {
     SCOPED_TRACE(inattivi ? "idle" : "busy");
     std::atomic<int> sguardi{0};
-    TestiProcessoriDiProva(
-        [] {
-          TestiProcessori t;
-          t.maschera = std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7};
-          return t;
-        },
-        [&sguardi, inattivi] {
-          // Each look a second later: idle or busy time on every CPU.
-          const long long k = 100LL * ++sguardi;
-          std::string stat = "cpu 0 0 0 0 0 0 0 0\n";
-          for (int c = 0; c < 16; ++c)
-            stat += "cpu" + std::to_string(c) + " " + std::to_string(inattivi ? 5 : 5 + k) +
-                    " 0 0 " + std::to_string(inattivi ? 5 + k : 5) + " 0 0 0 0\n";
-          return std::optional<std::string>(stat);
-        });
+    CoriDiProva(inattivi, sguardi);
     const EsitoSviluppo scelta = sviluppa(0);
     TestiProcessoriDiProva({}, {});
     ASSERT_EQ(scelta.annullato, 0);
@@ -1200,6 +1209,69 @@ TEST(Differenziale, CoriInattiviDellaMascheraDannoLavoratori) {
       EXPECT_GE(ProcessoriUltimaScelta(), 4);
     else
       EXPECT_EQ(ProcessoriUltimaScelta(), 1);
+  }
+}
+
+// The matrix's pages that another thread faults in ahead are asked as huge pages only where the
+// look at the cores found some idle: with every core of the mask busy, a walk on one core that
+// caught up with its helper cleared fresh huge pages itself (a light condition's worst pair 1.76
+// times one core's wall). The same columns either way.
+TEST(Differenziale, PagineGrandiSoloConCoriInattivi) {
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+    GTEST_SKIP() << "no transparent huge pages";
+  struct Ripristina {
+    ~Ripristina() {
+      ProcessoriSviluppo(0);
+      TestiProcessoriDiProva({}, {});
+    }
+  } ripristina;
+  // The VmFlags of the mapping that holds p ("hg": huge pages asked for, "nh": 4 KB asked for).
+  auto flag = [](const void* p) {
+    std::ifstream smaps("/proc/self/smaps");
+    const auto a = reinterpret_cast<uintptr_t>(p);
+    bool dentro = false;
+    for (std::string riga; std::getline(smaps, riga);) {
+      uintptr_t da = 0, fino = 0;
+      const auto trattino = riga.find('-');
+      if (trattino != std::string::npos && riga.find(' ') > trattino &&
+          std::from_chars(riga.data(), riga.data() + trattino, da, 16).ec == std::errc() &&
+          std::from_chars(riga.data() + trattino + 1, riga.data() + riga.size(), fino, 16).ec ==
+              std::errc()) {
+        dentro = da <= a && a < fino;
+      } else if (dentro && riga.starts_with("VmFlags:")) {
+        return riga + " ";
+      }
+    }
+    ADD_FAILURE() << "no mapping holds the matrix";
+    return std::string();
+  };
+  auto sviluppa = [&flag](int processori, std::string* flagMatrice) {
+    StatoSviluppo t(4'000'000);
+    t.Gioca(40);  // a light condition: 3,838,380 combinations, most of them written
+    t.s.condizioni.CondizioneAttiva[1] = 1;
+    for (int v = 1; v <= 5; ++v) t.s.condizioni.ValoriCondizione[1][v] = 1;
+    ProcessoriSviluppo(processori);
+    AvanzamentoDiProva av;  // the walk outlasts the look at the cores
+    av.allaCessione = [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); };
+    SviluppoS(t.s, av);
+    // A row near the end, past the pages faulted in before the choice.
+    if (flagMatrice) *flagMatrice = flag(t.s.colonne.Riga(t.s.colonne.ColonneInMemoria / 10 * 9));
+    return EsitoSviluppo::Di(t);
+  };
+  const EsitoSviluppo uno = sviluppa(1, nullptr);
+  EXPECT_GT(uno.conti[2], 3'000'000);
+  for (const bool inattivi : {true, false}) {
+    SCOPED_TRACE(inattivi ? "idle" : "busy");
+    std::atomic<int> sguardi{0};
+    CoriDiProva(inattivi, sguardi);
+    std::string flagMatrice;
+    const EsitoSviluppo scelta = sviluppa(0, &flagMatrice);
+    TestiProcessoriDiProva({}, {});
+    ASSERT_EQ(scelta.annullato, 0);
+    EXPECT_EQ(scelta.colonne, uno.colonne);
+    EXPECT_EQ(scelta.conti, uno.conti);
+    EXPECT_EQ(flagMatrice.find(" hg ") != std::string::npos, inattivi) << flagMatrice;
+    EXPECT_EQ(flagMatrice.find(" nh ") != std::string::npos, !inattivi) << flagMatrice;
   }
 }
 
