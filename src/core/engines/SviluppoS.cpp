@@ -744,7 +744,8 @@ bool Enumerazione::Enumera() {
   // At a three-number prefix, once the sample is judged: the rest of the run on the cores it
   // chose, or on this one with the pages faulted in ahead where it writes most columns.
   int tripleAllaScelta = scelta_ ? TriplaDiProva() : 0;
-  auto sceltaFatta = [&](int i1, int i2, int i3) -> std::optional<bool> {
+  // Out of the walk's loop: its code there moved the walk's speed on one core by up to 40 %.
+  auto sceltaFatta = [&](int i1, int i2, int i3) __attribute__((noinline))->std::optional<bool> {
     const int processori = PrendiScelta(*pagine);
     if (processori > 1) {
       // The workers fault in their own pages.
