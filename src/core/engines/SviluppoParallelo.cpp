@@ -442,8 +442,8 @@ void Scelta::Misura() {
   // 1.18 times one core's wall on 2 to 8 workers with every core busy, the run's processor time
   // no more than its wall). A built-in table's run still gains there: beside its reductions on
   // this thread the workers drop the columns its kept rows cover. The helper that faults in the
-  // pages stays even then: its huge pages' clearing is this walk's own work off its path (the
-  // walk faulting them itself read worst pairs of 1.4 to 3.7 times one core's wall).
+  // pages stays even then, in 4 KB pages: that work off the walk's path (every family 0.90 of one
+  // core's wall, a light condition 0.71).
   const bool occupati = std::max(liberiPrima, liberiDopo) <= 1 && ProcessoriLiberiInMedia() <= 1;
   const bool pieno = !filtro_ && occupati;
   if (ns < kNanosecondiInParallelo || processori_ < 2 || pochi || pieno) {
