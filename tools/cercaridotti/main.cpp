@@ -8,7 +8,7 @@
 //                [--corse m c [--cicli "s1 s2 ..."]] [--libere q] [--esenti da a] [--secondi s]
 //                [--anche g h]
 //                [--parte da a] [--fine t --ciclo c] [--pesi] [--ripristino r] [--gradi]
-//                [--classi q c da a] [--soglia]
+//                [--classi q c da a] [--soglia] [--tabu l]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
@@ -41,6 +41,9 @@
 //          rows holding every position of da..a exactly once (the starting rows must; no group, no
 //          --gradi). A move in a class swaps two of those positions between two of its rows, so
 //          the classes stay splits: a resolvable table with, say, one more position per class.
+// --tabu l: weighted tabu search instead of annealing (no group, --classi or --gradi): each step
+//          makes the best of every move toward one uncovered set, a position taken out of a row
+//          kept out of it for l to 2 l steps; temperature, schedule and --pesi do not apply.
 // Prints the starting count of uncovered sets, then each new best; on success the rows, one a
 // line, ascending, after a line that tells how many rows no set needs (a table keeps only rows some
 // set needs).
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
   double secondi = 0, fine = -1;
   long long ciclo = 0, ripristino = 20000000LL;
   bool pesi = false, sfoltisci = false, gradi = false, soglia = false;
-  int classi = 0, perClasse = 0, classeDa = 0, classeA = 0;
+  int classi = 0, perClasse = 0, classeDa = 0, classeA = 0, tabu = -1;
   std::vector<std::pair<int, int>> anche;
   std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
   for (size_t i = 0; i < a.size(); ++i) {
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
       sfoltisci = true;
     else if (a[i] == "--gradi")
       gradi = true;
+    else if (a[i] == "--tabu" && i + 1 < a.size())
+      tabu = std::atoi(a[++i].c_str());
     else if (a[i] == "--classi" && i + 4 < a.size()) {
       classi = std::atoi(a[i + 1].c_str()), perClasse = std::atoi(a[i + 2].c_str());
       classeDa = std::atoi(a[i + 3].c_str()), classeA = std::atoi(a[i + 4].c_str());
@@ -229,8 +234,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "righe per posizione %d o %d\n", s.gradoBasso, s.gradoBasso + 1);
   }
 
-  const zef::strumenti::EsitoRicottura e = zef::strumenti::Ricuoci(
-      s, rng, passi, t0, secondi, true, fine, ciclo, pesi, ripristino, soglia);
+  if (tabu >= 0 && (s.orbita != 1 || classi > 0 || gradi)) return 2;
+  const zef::strumenti::EsitoRicottura e =
+      tabu >= 0 ? zef::strumenti::Tabu(s, rng, passi, secondi, true, tabu, ripristino)
+                : zef::strumenti::Ricuoci(s, rng, passi, t0, secondi, true, fine, ciclo, pesi,
+                                          ripristino, soglia);
   auto Stampa = [](const std::vector<Riga>& righe) {
     for (const Riga& r : righe) {
       for (size_t i = 0; i < r.size(); ++i) std::printf(i ? " %d" : "%d", r[i]);

@@ -792,4 +792,101 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
   return e;
 }
 
+// Weighted tabu search from the rows in s (Inizia already called; no group, classes or held counts
+// of positions): each step takes an uncovered set and weighs every move that covers it (a row one
+// short of it gives up one of its other positions for a missing one) by the weights of the sets it
+// loses and gains, and makes the lightest. A position that left a row stays out of it for tenuta
+// steps, unless coming back would leave fewer sets uncovered than ever. When no move gains, every
+// uncovered set weighs one more, so the sets left out longest pull hardest. The annealing's moves
+// are one random move each; these see every move toward a set at once, which is what closes the
+// last few sets of a near miss where random moves keep reopening others.
+inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, double secondi,
+                           bool traccia, int tenuta, long long ripristino = 20000000LL) {
+  const Problema& p = s.p;
+  EsitoRicottura e;
+  if (s.coperteStantie) s.Inizia();
+  e.migliore = s.scoperti.size();
+  e.righeMigliori = s.righe;
+  if (s.orbita != 1 || !s.classe.empty() || s.gradoBasso > 0) return e;
+  s.pesi.assign(p.bersagli.size(), 1);
+  const size_t larghezza = static_cast<size_t>(p.n + 1);
+  std::vector<long long> vietata(s.sviluppate.size() * larghezza, -1);
+  std::vector<int> pesiVuoti;
+  // what a move does to the count of uncovered sets, the weights aside
+  auto Scoperte = [&](int rs, int x, int y) {
+    std::swap(s.pesi, pesiVuoti);
+    const int d = s.DeltaUna(rs, x, y);
+    std::swap(s.pesi, pesiVuoti);
+    return d;
+  };
+  if (traccia) std::fprintf(stderr, "inizio: %zu scoperti\n", e.migliore);
+  const auto inizio = std::chrono::steady_clock::now();
+  long long passo = 0, ultimoMiglioramento = 0;
+  for (; passo < passi && !s.scoperti.empty(); ++passo) {
+    if (secondi > 0 && (passo & 0x3f) == 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() > secondi)
+      break;
+    const int bt = s.scoperti[rng() % s.scoperti.size()];
+    const Maschera mt = p.bersagli[static_cast<size_t>(bt)];
+    const int gt = s.Soglia(bt);
+    int migliore = 0, scelta = -1, sx = 0, sy = 0;
+    long long pari = 0;
+    for (int rs = s.fisse; rs < static_cast<int>(s.sviluppate.size()); ++rs) {
+      const Maschera mr = s.sviluppate[static_cast<size_t>(rs)];
+      if (Conta(mr & mt) != gt - 1) continue;
+      for (Maschera ys = mt & ~mr; ys; ys &= ys - 1)
+        for (Maschera xs = mr & ~mt; xs; xs &= xs - 1) {
+          const int y = Primo(ys), x = Primo(xs);
+          const int d = s.DeltaUna(rs, x, y);
+          if (scelta >= 0 && d > migliore) continue;
+          if (vietata[static_cast<size_t>(rs) * larghezza + static_cast<size_t>(y)] > passo &&
+              static_cast<long long>(s.scoperti.size()) + Scoperte(rs, x, y) >=
+                  static_cast<long long>(e.migliore))
+            continue;
+          if (scelta < 0 || d < migliore) {
+            migliore = d, scelta = rs, sx = x, sy = y, pari = 1;
+          } else if (rng() % static_cast<unsigned long long>(++pari) == 0) {
+            scelta = rs, sx = x, sy = y;
+          }
+        }
+    }
+    if (scelta < 0) {
+      // every move toward the set is tabu, or no row is one short of it: a random row moves
+      scelta = s.fisse +
+               static_cast<int>(rng() % static_cast<unsigned long long>(
+                                            s.sviluppate.size() - static_cast<size_t>(s.fisse)));
+      const Maschera mr = s.sviluppate[static_cast<size_t>(scelta)];
+      std::vector<int> ys, xs;
+      for (Maschera q = mt & ~mr; q; q &= q - 1) ys.push_back(Primo(q));
+      for (Maschera q = mr & ~mt; q; q &= q - 1) xs.push_back(Primo(q));
+      if (ys.empty() || xs.empty()) continue;
+      sy = ys[rng() % ys.size()], sx = xs[rng() % xs.size()];
+      migliore = s.DeltaUna(scelta, sx, sy);
+    }
+    if (migliore >= 0) {
+      bool troppo = false;
+      for (int t : s.scoperti) troppo = ++s.pesi[static_cast<size_t>(t)] > (1 << 20) || troppo;
+      if (troppo)
+        for (int& w : s.pesi) w = (w + 1) / 2;
+    }
+    s.Scambia(scelta, sx, sy);
+    vietata[static_cast<size_t>(scelta) * larghezza + static_cast<size_t>(sx)] =
+        passo + tenuta +
+        static_cast<long long>(rng() % static_cast<unsigned long long>(tenuta + 1));
+    if (s.scoperti.size() < e.migliore) {
+      e.migliore = s.scoperti.size();
+      e.righeMigliori = s.righe;
+      ultimoMiglioramento = passo;
+      if (traccia) std::fprintf(stderr, "passo %lld: %zu scoperti\n", passo, e.migliore);
+    }
+    if (passo - ultimoMiglioramento > ripristino) {
+      s.righe = e.righeMigliori;
+      s.Inizia();
+      ultimoMiglioramento = passo;
+    }
+  }
+  e.passi = passo;
+  return e;
+}
+
 }  // namespace zef::strumenti

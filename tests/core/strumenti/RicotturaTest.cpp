@@ -300,5 +300,54 @@ TEST(Ricottura, ClassiTenute) {
   EXPECT_TRUE(s.scoperti.empty());
 }
 
+// The tabu search: short runs in turn, each leaving the list of uncovered sets as a recount gives
+// it and its best rows leaving as many uncovered as it says; the fixed rows never move; it closes
+// the projective plane of order three from random rows (with one line fixed), and the 3 if 4 rows
+// of six on 13 positions at their 9. A group, classes or held counts of positions are not its
+// moves: it returns at once with the rows untouched.
+TEST(Ricottura, TabuChiudeETieneLeFisse) {
+  const struct {
+    int n, k, g, h, b;
+    std::vector<Riga> fisse;
+  } casi[] = {{13, 4, 2, 2, 13, {{1, 2, 3, 4}}}, {13, 6, 3, 4, 9, {}}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h);
+    Problema p;
+    p.n = c.n, p.k = c.k, p.g = c.g, p.h = c.h, p.b = c.b;
+    Sottoinsiemi(p);
+    Ricottura s(p);
+    s.righe = c.fisse;
+    s.fisse = static_cast<int>(c.fisse.size());
+    std::mt19937_64 rng(5);
+    s.Completa(rng);
+    s.Inizia();
+    for (int corsa = 0; corsa < 40 && !s.scoperti.empty(); ++corsa) {
+      const EsitoRicottura e = Tabu(s, rng, 500, 0, false, 2);
+      ASSERT_EQ(std::set<int>(s.scoperti.begin(), s.scoperti.end()), Scoperti(p, s.sviluppate));
+      std::vector<Maschera> migliori;
+      for (const Riga& r : e.righeMigliori) {
+        Maschera m = 0;
+        for (int x : r) m |= Maschera(1) << x;
+        migliori.push_back(m);
+      }
+      ASSERT_EQ(Scoperti(p, migliori).size(), e.migliore);
+      for (size_t r = 0; r < c.fisse.size(); ++r) ASSERT_EQ(s.righe[r], c.fisse[r]);
+    }
+    EXPECT_TRUE(s.scoperti.empty());
+  }
+  Problema p;
+  p.n = 12, p.k = 3, p.g = 2, p.h = 2, p.b = 8;
+  Sottoinsiemi(p);
+  Ricottura s(p);
+  s.m = 3, s.orbita = 4;
+  std::mt19937_64 rng(1);
+  s.Completa(rng);
+  s.Inizia();
+  const std::vector<Riga> prima = s.righe;
+  const EsitoRicottura e = Tabu(s, rng, 1000, 0, false, 2);
+  EXPECT_EQ(e.passi, 0);
+  EXPECT_EQ(s.righe, prima);
+}
+
 }  // namespace
 }  // namespace zef::strumenti
