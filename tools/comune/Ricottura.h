@@ -410,6 +410,48 @@ struct Ricottura {
     return d;
   }
 
+  // The general way (the counts kept: pesi not empty) with one guarantee on 1..n, a move of x out
+  // of developed row rs split so that every y costs only a look at the few uncovered sets: the
+  // weight it loses whatever y comes in (perdita), and per position z what of that a set through z
+  // keeps (perZ), so the move to y changes the weight by perdita - perZ[y] - Guadagno(rs, x, y);
+  // conta and perZConta the same with each set weighing one.
+  bool PerditeDivise() const {
+    return p.garanzie.size() == 1 && p.garanzie[0].da == 1 && p.garanzie[0].fino == p.n &&
+           !pesi.empty();
+  }
+  void Perdite(int rs, int x, long long& perdita, std::vector<long long>& perZ, long long& conta,
+               std::vector<long long>& perZConta) {
+    const Garanzia& gar = p.garanzie[0];
+    const Maschera mr = sviluppate[static_cast<size_t>(rs)], bx = Maschera(1) << x;
+    const Maschera esterne = ~mr & (((Maschera(1) << p.n) - 1) << 1);
+    perZ.assign(static_cast<size_t>(p.n + 1), 0);
+    perZConta.assign(static_cast<size_t>(p.n + 1), 0);
+    perdita = conta = 0;
+    PerOgniG(mr & ~bx, p.g - 1, [&](Maschera a) {
+      PerOgniG(esterne, p.h - p.g, [&](Maschera r) {
+        const int t = gar.Indice(a | r | bx);
+        if (coperture[static_cast<size_t>(t)] != 1) return;
+        const long long w = pesi[static_cast<size_t>(t)];
+        perdita += w;
+        ++conta;
+        for (Maschera z = r; z; z &= z - 1) {
+          perZ[static_cast<size_t>(Primo(z))] += w;
+          ++perZConta[static_cast<size_t>(Primo(z))];
+        }
+      });
+    });
+  }
+  long long Guadagno(int rs, int x, int y, bool pesate) const {
+    const Maschera mr = sviluppate[static_cast<size_t>(rs)];
+    long long guadagno = 0;
+    for (int t : scoperti) {
+      const Maschera mt = p.bersagli[static_cast<size_t>(t)];
+      if (Dentro(mt, y) && !Dentro(mt, x) && Conta(mt & mr) == p.g - 1)
+        guadagno += pesate ? pesi[static_cast<size_t>(t)] : 1;
+    }
+    return guadagno;
+  }
+
   void ScambiaUna(int rs, int x, int y) {
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
     if (PerInsiemiG()) {
@@ -819,6 +861,8 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
     std::swap(s.pesi, pesiVuoti);
     return d;
   };
+  const bool divise = s.PerditeDivise();
+  std::vector<long long> perZ, perZConta;
   if (traccia) std::fprintf(stderr, "inizio: %zu scoperti\n", e.migliore);
   const auto inizio = std::chrono::steady_clock::now();
   long long passo = 0, ultimoMiglioramento = 0;
@@ -834,21 +878,31 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
     for (int rs = s.fisse; rs < static_cast<int>(s.sviluppate.size()); ++rs) {
       const Maschera mr = s.sviluppate[static_cast<size_t>(rs)];
       if (Conta(mr & mt) != gt - 1) continue;
-      for (Maschera ys = mt & ~mr; ys; ys &= ys - 1)
-        for (Maschera xs = mr & ~mt; xs; xs &= xs - 1) {
-          const int y = Primo(ys), x = Primo(xs);
-          const int d = s.DeltaUna(rs, x, y);
+      for (Maschera xs = mr & ~mt; xs; xs &= xs - 1) {
+        const int x = Primo(xs);
+        long long perdita = 0, perditaConta = 0;
+        if (divise) s.Perdite(rs, x, perdita, perZ, perditaConta, perZConta);
+        for (Maschera ys = mt & ~mr; ys; ys &= ys - 1) {
+          const int y = Primo(ys);
+          const int d = divise ? static_cast<int>(perdita - perZ[static_cast<size_t>(y)] -
+                                                  s.Guadagno(rs, x, y, true))
+                               : s.DeltaUna(rs, x, y);
           if (scelta >= 0 && d > migliore) continue;
-          if (vietata[static_cast<size_t>(rs) * larghezza + static_cast<size_t>(y)] > passo &&
-              static_cast<long long>(s.scoperti.size()) + Scoperte(rs, x, y) >=
-                  static_cast<long long>(e.migliore))
-            continue;
+          if (vietata[static_cast<size_t>(rs) * larghezza + static_cast<size_t>(y)] > passo) {
+            const long long conta = divise ? perditaConta - perZConta[static_cast<size_t>(y)] -
+                                                 s.Guadagno(rs, x, y, false)
+                                           : Scoperte(rs, x, y);
+            if (static_cast<long long>(s.scoperti.size()) + conta >=
+                static_cast<long long>(e.migliore))
+              continue;
+          }
           if (scelta < 0 || d < migliore) {
             migliore = d, scelta = rs, sx = x, sy = y, pari = 1;
           } else if (rng() % static_cast<unsigned long long>(++pari) == 0) {
             scelta = rs, sx = x, sy = y;
           }
         }
+      }
     }
     if (scelta < 0) {
       // every move toward the set is tabu, or no row is one short of it: a random row moves

@@ -300,6 +300,45 @@ TEST(Ricottura, ClassiTenute) {
   EXPECT_TRUE(s.scoperti.empty());
 }
 
+// The tabu search's split of a move (what x's leaving loses whatever comes in, then per y what a
+// look at the uncovered sets gains) must weigh every move as the general delta does, with weights
+// and with each set at one, as the rows move.
+TEST(Ricottura, PerditeDiviseComeIlDelta) {
+  const Caso casi[] = {{12, 6, 3, 4, 6, {}, {}},
+                       {12, 6, 3, 3, 9, {}, {}},
+                       {13, 6, 4, 6, 8, {}, {}},
+                       {12, 5, 2, 2, 7, {}, {}}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h);
+    Problema p;
+    p.n = c.n, p.k = c.k, p.g = c.g, p.h = c.h, p.b = c.b;
+    Sottoinsiemi(p);
+    std::mt19937_64 rng(9);
+    Ricottura s(p);
+    s.Completa(rng);
+    s.pesi.resize(p.bersagli.size());
+    for (int& w : s.pesi) w = 1 + static_cast<int>(rng() % 5);
+    s.Inizia();
+    ASSERT_TRUE(s.PerditeDivise());
+    std::vector<long long> perZ, perZConta;
+    for (int passo = 0; passo < 300; ++passo) {
+      const int r = static_cast<int>(rng() % static_cast<unsigned>(p.b));
+      const Riga& riga = s.righe[static_cast<size_t>(r)];
+      const int x = riga[rng() % riga.size()];
+      const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
+      if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
+      long long perdita = 0, conta = 0;
+      s.Perdite(r, x, perdita, perZ, conta, perZConta);
+      ASSERT_EQ(perdita - perZ[static_cast<size_t>(y)] - s.Guadagno(r, x, y, true),
+                s.DeltaUna(r, x, y));
+      const size_t prima = s.scoperti.size();
+      const long long d = conta - perZConta[static_cast<size_t>(y)] - s.Guadagno(r, x, y, false);
+      s.Scambia(r, x, y);
+      ASSERT_EQ(static_cast<long long>(s.scoperti.size()) - static_cast<long long>(prima), d);
+    }
+  }
+}
+
 // The tabu search: short runs in turn, each leaving the list of uncovered sets as a recount gives
 // it and its best rows leaving as many uncovered as it says; the fixed rows never move; it closes
 // the projective plane of order three from random rows (with one line fixed), and the 3 if 4 rows
