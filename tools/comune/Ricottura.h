@@ -721,6 +721,24 @@ struct EsitoRicottura {
   long long passi = 0;              // steps taken
 };
 
+// After a step: a new best is kept (and with traccia printed); ripristino steps without one and
+// the search goes back to the best rows.
+inline void TieniIlMigliore(Ricottura& s, EsitoRicottura& e, long long passo,
+                            long long& ultimoMiglioramento, long long ripristino, bool traccia) {
+  if (s.scoperti.size() < e.migliore) {
+    e.migliore = s.scoperti.size();
+    e.righeMigliori = s.righe;
+    ultimoMiglioramento = passo;
+    if (traccia) std::fprintf(stderr, "passo %lld: %zu scoperti\n", passo, e.migliore);
+  }
+  if (passo - ultimoMiglioramento > ripristino) {
+    // stuck: warm up from the best state found
+    s.righe = e.righeMigliori;
+    s.Inizia();
+    ultimoMiglioramento = passo;
+  }
+}
+
 // Anneals from the rows in s (Inizia already called) for at most passi steps or secondi seconds
 // of work (0: no time limit); on success s holds the covering rows. traccia prints each new best
 // to stderr. The temperature goes from t0 to t1 geometrically over each run of ciclo steps and then
@@ -816,18 +834,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
     else if (presa)
       s.Scambia(r, x, y);
     if (!presa && !s.pesi.empty()) ++s.pesi[bt];
-    if (s.scoperti.size() < e.migliore) {
-      e.migliore = s.scoperti.size();
-      e.righeMigliori = s.righe;
-      ultimoMiglioramento = passo;
-      if (traccia) std::fprintf(stderr, "passo %lld: %zu scoperti\n", passo, e.migliore);
-    }
-    if (passo - ultimoMiglioramento > ripristino) {
-      // stuck: warm up from the best state found
-      s.righe = e.righeMigliori;
-      s.Inizia();
-      ultimoMiglioramento = passo;
-    }
+    TieniIlMigliore(s, e, passo, ultimoMiglioramento, ripristino, traccia);
   }
   e.passi = passo;
   if (s.coperteStantie) s.Inizia();
@@ -927,17 +934,7 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
     vietata[static_cast<size_t>(scelta) * larghezza + static_cast<size_t>(sx)] =
         passo + tenuta +
         static_cast<long long>(rng() % static_cast<unsigned long long>(tenuta + 1));
-    if (s.scoperti.size() < e.migliore) {
-      e.migliore = s.scoperti.size();
-      e.righeMigliori = s.righe;
-      ultimoMiglioramento = passo;
-      if (traccia) std::fprintf(stderr, "passo %lld: %zu scoperti\n", passo, e.migliore);
-    }
-    if (passo - ultimoMiglioramento > ripristino) {
-      s.righe = e.righeMigliori;
-      s.Inizia();
-      ultimoMiglioramento = passo;
-    }
+    TieniIlMigliore(s, e, passo, ultimoMiglioramento, ripristino, traccia);
   }
   e.passi = passo;
   return e;

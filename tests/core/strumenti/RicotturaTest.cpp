@@ -25,6 +25,23 @@ std::set<int> Scoperti(const Problema& p, const std::vector<Maschera>& righe) {
   return out;
 }
 
+Problema ProblemaDi(int n, int k, int g, int h, int b) {
+  Problema p;
+  p.n = n, p.k = k, p.g = g, p.h = h, p.b = b;
+  Sottoinsiemi(p);
+  return p;
+}
+
+std::vector<Maschera> Maschere(const std::vector<Riga>& righe) {
+  std::vector<Maschera> out;
+  for (const Riga& r : righe) {
+    Maschera m = 0;
+    for (int x : r) m |= Maschera(1) << x;
+    out.push_back(m);
+  }
+  return out;
+}
+
 // Random moves of the base rows: each one's delta and the list of uncovered sets after it must be
 // those a recount of the developed rows gives (of the sets listed counts).
 template <typename F>
@@ -150,13 +167,7 @@ TEST(Ricottura, RigheLibere) {
     ASSERT_TRUE(s.scoperti.empty());
     std::vector<Riga> righe = s.Sviluppate(s.righe);
     ASSERT_EQ(righe.size(), 12u);
-    std::vector<Maschera> maschere;
-    for (const Riga& r : righe) {
-      Maschera m = 0;
-      for (int x : r) m |= Maschera(1) << x;
-      maschere.push_back(m);
-    }
-    EXPECT_TRUE(Scoperti(p, maschere).empty());
+    EXPECT_TRUE(Scoperti(p, Maschere(righe)).empty());
     std::sort(righe.begin(), righe.end());
     EXPECT_EQ(std::unique(righe.begin(), righe.end()), righe.end());
     // twelve lines hold each pair once: every row is needed, the free ones too
@@ -239,13 +250,7 @@ TEST(Ricottura, GradiTenuti) {
     for (int corsa = 0; corsa < 20 && !s.scoperti.empty(); ++corsa) {
       const EsitoRicottura e = Ricuoci(s, rng, 20000, 0.5, 0, false, 0.05, 20000, c.pesata);
       Controlla("dopo una corsa");
-      std::vector<Maschera> migliori;
-      for (const Riga& r : e.righeMigliori) {
-        Maschera m = 0;
-        for (int x : r) m |= Maschera(1) << x;
-        migliori.push_back(m);
-      }
-      ASSERT_EQ(Scoperti(p, migliori).size(), e.migliore);
+      ASSERT_EQ(Scoperti(p, Maschere(e.righeMigliori)).size(), e.migliore);
     }
     if (c.chiude) {
       EXPECT_TRUE(s.scoperti.empty());
@@ -310,9 +315,7 @@ TEST(Ricottura, PerditeDiviseComeIlDelta) {
                        {12, 5, 2, 2, 7, {}, {}}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h);
-    Problema p;
-    p.n = c.n, p.k = c.k, p.g = c.g, p.h = c.h, p.b = c.b;
-    Sottoinsiemi(p);
+    const Problema p = ProblemaDi(c.n, c.k, c.g, c.h, c.b);
     std::mt19937_64 rng(9);
     Ricottura s(p);
     s.Completa(rng);
@@ -351,9 +354,7 @@ TEST(Ricottura, TabuChiudeETieneLeFisse) {
   } casi[] = {{13, 4, 2, 2, 13, {{1, 2, 3, 4}}}, {13, 6, 3, 4, 9, {}}};
   for (const auto& c : casi) {
     SCOPED_TRACE(testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h);
-    Problema p;
-    p.n = c.n, p.k = c.k, p.g = c.g, p.h = c.h, p.b = c.b;
-    Sottoinsiemi(p);
+    const Problema p = ProblemaDi(c.n, c.k, c.g, c.h, c.b);
     Ricottura s(p);
     s.righe = c.fisse;
     s.fisse = static_cast<int>(c.fisse.size());
@@ -363,20 +364,12 @@ TEST(Ricottura, TabuChiudeETieneLeFisse) {
     for (int corsa = 0; corsa < 40 && !s.scoperti.empty(); ++corsa) {
       const EsitoRicottura e = Tabu(s, rng, 500, 0, false, 2);
       ASSERT_EQ(std::set<int>(s.scoperti.begin(), s.scoperti.end()), Scoperti(p, s.sviluppate));
-      std::vector<Maschera> migliori;
-      for (const Riga& r : e.righeMigliori) {
-        Maschera m = 0;
-        for (int x : r) m |= Maschera(1) << x;
-        migliori.push_back(m);
-      }
-      ASSERT_EQ(Scoperti(p, migliori).size(), e.migliore);
+      ASSERT_EQ(Scoperti(p, Maschere(e.righeMigliori)).size(), e.migliore);
       for (size_t r = 0; r < c.fisse.size(); ++r) ASSERT_EQ(s.righe[r], c.fisse[r]);
     }
     EXPECT_TRUE(s.scoperti.empty());
   }
-  Problema p;
-  p.n = 12, p.k = 3, p.g = 2, p.h = 2, p.b = 8;
-  Sottoinsiemi(p);
+  const Problema p = ProblemaDi(12, 3, 2, 2, 8);
   Ricottura s(p);
   s.m = 3, s.orbita = 4;
   std::mt19937_64 rng(1);
