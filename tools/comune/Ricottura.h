@@ -846,9 +846,8 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
 // short of it gives up one of its other positions for a missing one) by the weights of the sets it
 // loses and gains, and makes the lightest. A position that left a row stays out of it for tenuta
 // steps, unless coming back would leave fewer sets uncovered than ever. When no move gains, every
-// uncovered set weighs one more, so the sets left out longest pull hardest. The annealing's moves
-// are one random move each; these see every move toward a set at once, which is what closes the
-// last few sets of a near miss where random moves keep reopening others.
+// uncovered set weighs one more, so the sets left out longest pull hardest. The annealing weighs
+// one random move a step; this weighs every move toward the set.
 inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, double secondi,
                            bool traccia, int tenuta, long long ripristino = 20000000LL) {
   const Problema& p = s.p;
@@ -880,8 +879,9 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
     const int bt = s.scoperti[rng() % s.scoperti.size()];
     const Maschera mt = p.bersagli[static_cast<size_t>(bt)];
     const int gt = s.Soglia(bt);
-    int migliore = 0, scelta = -1, sx = 0, sy = 0;
-    long long pari = 0;
+    // weights reach 2^20 and a move can touch thousands of sets: counted in 64 bits
+    long long migliore = 0, pari = 0;
+    int scelta = -1, sx = 0, sy = 0;
     for (int rs = s.fisse; rs < static_cast<int>(s.sviluppate.size()); ++rs) {
       const Maschera mr = s.sviluppate[static_cast<size_t>(rs)];
       if (Conta(mr & mt) != gt - 1) continue;
@@ -891,9 +891,9 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
         if (divise) s.Perdite(rs, x, perdita, perZ, perditaConta, perZConta);
         for (Maschera ys = mt & ~mr; ys; ys &= ys - 1) {
           const int y = Primo(ys);
-          const int d = divise ? static_cast<int>(perdita - perZ[static_cast<size_t>(y)] -
-                                                  s.Guadagno(rs, x, y, true))
-                               : s.DeltaUna(rs, x, y);
+          const long long d =
+              divise ? perdita - perZ[static_cast<size_t>(y)] - s.Guadagno(rs, x, y, true)
+                     : s.DeltaUna(rs, x, y);
           if (scelta >= 0 && d > migliore) continue;
           if (vietata[static_cast<size_t>(rs) * larghezza + static_cast<size_t>(y)] > passo) {
             const long long conta = divise ? perditaConta - perZConta[static_cast<size_t>(y)] -
