@@ -172,7 +172,7 @@ struct Ricottura {
   // The rows holding each set, at most 2, in the colexicographic order: what a move's delta reads.
   std::vector<uint8_t> quante;
   // When not empty (no group), what each set weighs in a move's change instead of 1.
-  std::vector<int> pesi;
+  std::vector<long long> pesi;
   // When above zero (no group): every position stays in gradoBasso or gradoBasso + 1 rows. At the
   // counting bound a table has no room for a position in fewer rows, so the search stays among
   // rows that could still close. gradi: rows holding each position (Inizia's state, kept by moves).
@@ -381,8 +381,8 @@ struct Ricottura {
   }
 
   // Change in uncovered sets when developed row rs loses x and gains y.
-  int DeltaUna(int rs, int x, int y) {
-    int d = 0;
+  long long DeltaUna(int rs, int x, int y) {
+    long long d = 0;
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
     if (PerInsiemiG()) {
       const Maschera dopo = (sviluppate[rs] & ~bx) | by;
@@ -501,7 +501,7 @@ struct Ricottura {
   }
 
   // The whole orbit moves; exact delta by applying and undoing when the group is on.
-  int Delta(int r, int x, int y) {
+  long long Delta(int r, int x, int y) {
     if (orbita == 1) return DeltaUna(r, x, y);
     const int prima = static_cast<int>(scoperti.size());
     Scambia(r, x, y);
@@ -538,12 +538,13 @@ struct Ricottura {
           gradi[static_cast<size_t>(basso)] >= gradoBasso)
         return true;
       // one of them is out of range; the other side takes the position furthest the other way
-      int scelta = -1, miglior = 0;
+      int scelta = -1;
+      long long miglior = 0;
       for (int r = fisse; r < static_cast<int>(righe.size()); ++r) {
         if (!Dentro(sviluppate[static_cast<size_t>(r)], alto) ||
             Dentro(sviluppate[static_cast<size_t>(r)], basso))
           continue;
-        const int d = DeltaUna(r, alto, basso);
+        const long long d = DeltaUna(r, alto, basso);
         if (scelta < 0 || d < miglior) scelta = r, miglior = d;
       }
       if (scelta < 0) return false;
@@ -821,14 +822,15 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
       if (candidati.empty()) continue;
       r2 = candidati[rng() % candidati.size()];
     }
-    int d = s.Delta(r, x, y);
+    long long d = s.Delta(r, x, y);
     if (r2 >= 0) {
       s.Scambia(r, x, y);
       d += s.Delta(r2, y, x);
     }
     // with the group a move changes a whole orbit, so the temperature scales with it
+    const auto dd = static_cast<double>(d);  // exact below 2^53: the steps an int gave
     const bool presa =
-        d <= 0 || (soglia ? d < t * s.orbita : u(rng) < std::exp(-d / (t * s.orbita)));
+        d <= 0 || (soglia ? dd < t * s.orbita : u(rng) < std::exp(-dd / (t * s.orbita)));
     if (r2 >= 0)
       s.Scambia(presa ? r2 : r, y, x);
     else if (presa)
@@ -859,11 +861,11 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
   s.pesi.assign(p.bersagli.size(), 1);
   const size_t larghezza = static_cast<size_t>(p.n + 1);
   std::vector<long long> vietata(s.sviluppate.size() * larghezza, -1);
-  std::vector<int> pesiVuoti;
+  std::vector<long long> pesiVuoti;
   // what a move does to the count of uncovered sets, the weights aside
   auto Scoperte = [&](int rs, int x, int y) {
     std::swap(s.pesi, pesiVuoti);
-    const int d = s.DeltaUna(rs, x, y);
+    const long long d = s.DeltaUna(rs, x, y);
     std::swap(s.pesi, pesiVuoti);
     return d;
   };
@@ -928,7 +930,7 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
       bool troppo = false;
       for (int t : s.scoperti) troppo = ++s.pesi[static_cast<size_t>(t)] > (1 << 20) || troppo;
       if (troppo)
-        for (int& w : s.pesi) w = (w + 1) / 2;
+        for (long long& w : s.pesi) w = (w + 1) / 2;
     }
     s.Scambia(scelta, sx, sy);
     vietata[static_cast<size_t>(scelta) * larghezza + static_cast<size_t>(sx)] =

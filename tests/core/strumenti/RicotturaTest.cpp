@@ -53,7 +53,7 @@ void MosseComeRiconteggio(Ricottura& s, std::mt19937_64& rng, int passi, F lista
     const int x = riga[rng() % riga.size()];
     const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
     if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
-    const int d = s.Delta(r, x, y);
+    const long long d = s.Delta(r, x, y);
     const size_t prima = s.scoperti.size();
     s.Scambia(r, x, y);
     ASSERT_EQ(static_cast<long>(s.scoperti.size()) - static_cast<long>(prima), d);
@@ -95,7 +95,7 @@ TEST(Ricottura, OgniMossaComeUnRiconteggio) {
       const int x = riga[rng() % riga.size()];
       const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
       if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
-      const int d = veloce.Delta(r, x, y);
+      const long long d = veloce.Delta(r, x, y);
       ASSERT_EQ(d, generale.Delta(r, x, y));
       const size_t prima = veloce.scoperti.size();
       veloce.Scambia(r, x, y);
@@ -320,7 +320,7 @@ TEST(Ricottura, PerditeDiviseComeIlDelta) {
     Ricottura s(p);
     s.Completa(rng);
     s.pesi.resize(p.bersagli.size());
-    for (int& w : s.pesi) w = 1 + static_cast<int>(rng() % 5);
+    for (long long& w : s.pesi) w = 1 + static_cast<long long>(rng() % 5);
     s.Inizia();
     ASSERT_TRUE(s.PerditeDivise());
     std::vector<long long> perZ, perZConta;
