@@ -8,7 +8,7 @@
 //                [--corse m c [--cicli "s1 s2 ..."]] [--libere q] [--esenti da a] [--secondi s]
 //                [--anche g h]
 //                [--parte da a] [--fine t --ciclo c] [--pesi] [--ripristino r] [--gradi]
-//                [--classi q c da a] [--soglia] [--tabu l]
+//                [--classi q c da a] [--soglia] [--tabu l] [--migliori file]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
@@ -44,6 +44,8 @@
 // --tabu l: weighted tabu search instead of annealing (no group, --classi or --gradi): each step
 //          makes the best of every move toward one uncovered set, a position taken out of a row
 //          kept out of it for l to 2 l steps; temperature, schedule and --pesi do not apply.
+// --migliori file: the best rows so far (fixed rows first), written to file at each new best and
+//          at the end, so that a run stopped early keeps its best.
 // Prints the starting count of uncovered sets, then each new best; on success the rows, one a
 // line, ascending, after a line that tells how many rows no set needs (a table keeps only rows some
 // set needs).
@@ -63,7 +65,7 @@ using zef::strumenti::Riga;
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc);
   std::vector<std::string> pos;
-  std::string fileFisse, fileIniziali;
+  std::string fileFisse, fileIniziali, fileMigliori;
   int gruppo = 0, corseM = 0, corseC = 0, esentiDa = 0, esentiA = 0, libere = 0;
   std::string cicli;
   double secondi = 0, fine = -1;
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
       gradi = true;
     else if (a[i] == "--tabu" && i + 1 < a.size())
       tabu = std::atoi(a[++i].c_str());
+    else if (a[i] == "--migliori" && i + 1 < a.size())
+      fileMigliori = a[++i];
     else if (a[i] == "--classi" && i + 4 < a.size()) {
       classi = std::atoi(a[i + 1].c_str()), perClasse = std::atoi(a[i + 2].c_str());
       classeDa = std::atoi(a[i + 3].c_str()), classeA = std::atoi(a[i + 4].c_str());
@@ -235,10 +239,25 @@ int main(int argc, char** argv) {
   }
 
   if (tabu >= 0 && (s.orbita != 1 || classi > 0 || gradi)) return 2;
+  // through a file beside it, so that a run stopped mid-write leaves the previous best whole
+  auto Scrivi = [&](const std::vector<Riga>& righe) {
+    const std::string provvisorio = fileMigliori + ".parziale";
+    FILE* f = std::fopen(provvisorio.c_str(), "w");
+    if (!f) return;
+    bool bene = true;
+    for (const Riga& r : s.Sviluppate(righe))
+      for (size_t i = 0; i < r.size(); ++i)
+        bene = std::fprintf(f, i + 1 < r.size() ? "%d " : "%d\n", r[i]) > 0 && bene;
+    bene = std::fclose(f) == 0 && bene;
+    if (bene) std::rename(provvisorio.c_str(), fileMigliori.c_str());
+  };
+  if (!fileMigliori.empty())
+    s.allaMigliore = [&](size_t, const std::vector<Riga>& righe) { Scrivi(righe); };
   const zef::strumenti::EsitoRicottura e =
       tabu >= 0 ? zef::strumenti::Tabu(s, rng, passi, secondi, true, tabu, ripristino)
                 : zef::strumenti::Ricuoci(s, rng, passi, t0, secondi, true, fine, ciclo, pesi,
                                           ripristino, soglia);
+  if (!fileMigliori.empty()) Scrivi(s.scoperti.empty() ? s.righe : e.righeMigliori);
   auto Stampa = [](const std::vector<Riga>& righe) {
     for (const Riga& r : righe) {
       for (size_t i = 0; i < r.size(); ++i) std::printf(i ? " %d" : "%d", r[i]);

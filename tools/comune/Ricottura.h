@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -178,6 +179,9 @@ struct Ricottura {
   // rows that could still close. gradi: rows holding each position (Inizia's state, kept by moves).
   int gradoBasso = 0;
   std::vector<int> gradi;
+  // When set, called with each new best the searches keep (its count of uncovered sets and its
+  // base rows), so a long run's best can be written out before it ends.
+  std::function<void(size_t, const std::vector<Riga>&)> allaMigliore;
   // When not empty (no group, no gradoBasso): each base row's class, -1 for none. The rows of a
   // class split the positions classeDa..classeA (a resolvable start), so a move in one of them
   // swaps two of those positions with the row of its class holding the other, and its positions
@@ -731,6 +735,7 @@ inline void TieniIlMigliore(Ricottura& s, EsitoRicottura& e, long long passo,
     e.righeMigliori = s.righe;
     ultimoMiglioramento = passo;
     if (traccia) std::fprintf(stderr, "passo %lld: %zu scoperti\n", passo, e.migliore);
+    if (s.allaMigliore) s.allaMigliore(e.migliore, e.righeMigliori);
   }
   if (passo - ultimoMiglioramento > ripristino) {
     // stuck: warm up from the best state found

@@ -305,6 +305,33 @@ TEST(Ricottura, ClassiTenute) {
   EXPECT_TRUE(s.scoperti.empty());
 }
 
+// Each new best either search keeps is handed on as it comes, fewer sets each time, the last one
+// the best it reports, so a run stopped early can have written it out.
+TEST(Ricottura, OgniNuovaMiglioreConsegnata) {
+  const Problema p = ProblemaDi(13, 6, 4, 6, 6);  // too few rows: a run of new bests, no cover
+  for (const bool tabu : {false, true}) {
+    SCOPED_TRACE(tabu);
+    Ricottura s(p);
+    std::mt19937_64 rng(3);
+    s.Completa(rng);
+    s.Inizia();
+    std::vector<size_t> conte;
+    std::vector<Riga> ultime;
+    s.allaMigliore = [&](size_t scoperti, const std::vector<Riga>& righe) {
+      conte.push_back(scoperti);
+      ultime = righe;
+    };
+    const EsitoRicottura e =
+        tabu ? Tabu(s, rng, 3000, 0, false, 2) : Ricuoci(s, rng, 3000, 0.5, 0, false, -1, 0, true);
+    ASSERT_GE(conte.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(conte.rbegin(), conte.rend()));
+    EXPECT_EQ(std::adjacent_find(conte.begin(), conte.end()), conte.end());
+    EXPECT_EQ(conte.back(), e.migliore);
+    EXPECT_EQ(ultime, e.righeMigliori);
+    EXPECT_EQ(Scoperti(p, Maschere(ultime)).size(), e.migliore);
+  }
+}
+
 // The tabu search's split of a move (what x's leaving loses whatever comes in, then per y what a
 // look at the uncovered sets gains) must weigh every move as the general delta does, with weights
 // and with each set at one, as the rows move.
