@@ -464,10 +464,11 @@ std::string Elenco(const std::vector<zef::strumenti::Cresciuta>& v) {
 // their count: they stay in the set the targets together are read on, at their count.
 const std::set<std::string> kTrovateAlConto = {
     "O5N21F0G34V01", "O5N22F0G34V01", "O5N23F0G34V01", "O5N24F0G34V01", "O5N25F0G34V01",
-    "O5N26F0G34V01", "O5N27F0G34V01", "O6N19F0G45V01", "O6N24F0G34V01", "O6N27F0G34V01",
-    "O6N28F0G33V01", "O6N31F0G34V01", "O6N32F0G34V01", "O6N33F0G34V01", "O6N34F0G34V01",
-    "O6N37F0G34V01", "O6N38F0G34V01", "O6N39F0G22V01", "O6N40F0G22V01", "O6N45F0G22V01",
-    "R6N23F0G46V01", "R6N42F0G36V01", "R6N46F0G36V01"};
+    "O5N26F0G34V01", "O5N27F0G34V01", "O6N19F0G45V01", "O6N23F0G34V01", "O6N24F0G34V01",
+    "O6N27F0G34V01", "O6N28F0G33V01", "O6N29F0G34V01", "O6N31F0G34V01", "O6N32F0G34V01",
+    "O6N33F0G34V01", "O6N34F0G34V01", "O6N37F0G34V01", "O6N38F0G34V01", "O6N39F0G22V01",
+    "O6N40F0G22V01", "O6N45F0G22V01", "R6N21F0G46V01", "R6N23F0G46V01", "R6N41F0G36V01",
+    "R6N42F0G36V01", "R6N45F0G36V01", "R6N46F0G36V01"};
 
 // The grown tables (of those chosen), their near misses at the count, and the totals.
 void StampaCresciute(const std::vector<std::string>& scelti, const Opzioni& o) {
