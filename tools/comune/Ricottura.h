@@ -271,9 +271,17 @@ struct Ricottura {
     return 0;
   }
 
-  void Segna(int t, int d) {
+  void Segna(int t, int d, int rs) {
     const int prima = coperture[t];
     coperture[t] += d;
+    if (tieniPerdite) {
+      // a set one row alone holds counts in that row's losses: it enters or leaves them here
+      if (prima == 1 && chi[static_cast<size_t>(t)] != 0)
+        Tieni(chi[static_cast<size_t>(t)] - 1, t, -1);
+      chi[static_cast<size_t>(t)] ^= rs + 1;
+      if (coperture[t] == 1 && chi[static_cast<size_t>(t)] != 0)
+        Tieni(chi[static_cast<size_t>(t)] - 1, t, +1);
+    }
     quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] =
         static_cast<uint8_t>(std::min(coperture[t], 2));
     if (prima == 0 && coperture[t] > 0) {
@@ -351,6 +359,7 @@ struct Ricottura {
       postoY.assign(static_cast<size_t>(T) * static_cast<size_t>(p.h), -1);
       for (int t : scoperti) PerPunto(t, true);
     }
+    if (tieniPerdite) AvviaPerdite();
   }
 
   // For each guarantee, the sets a move of x to y in row mr can change, as the part they share
@@ -503,13 +512,62 @@ struct Ricottura {
       }
     });
   }
-  // tra: the uncovered sets to look at, when the caller has kept only those the row is one short
-  // of (the others gain nothing), for the many moves out of one row.
-  long long Guadagno(int rs, int x, int y, bool pesate,
-                     const std::vector<int>* tra = nullptr) const {
+  // With tieniPerdite (set before Inizia, or then AvviaPerdite): what Perdite gives for each row
+  // and position, kept as sets pass from row to row instead of summed afresh for every move weighed
+  // (the tabu search weighs the same rows step after step). A set one row alone holds is found
+  // from chi, the xor of row + 1 over the rows that hold it. The weights of such sets do not
+  // change while they stay held (only uncovered sets gain weight); anything else that changes
+  // weights calls DimenticaPerdite.
+  bool tieniPerdite = false;
+  void AvviaPerdite() {
+    const Garanzia& gar = p.garanzie[0];
+    chi.assign(p.bersagli.size(), 0);
+    for (size_t r = 0; r < sviluppate.size(); ++r) {
+      const Maschera mr = sviluppate[r];
+      const Maschera esterne = ~mr & (((Maschera(1) << p.n) - 1) << 1);
+      // every set the row holds, once: the j positions of the row it has and h - j others
+      for (int j = p.g; j <= std::min(p.k, p.h); ++j)
+        PerOgniG(mr, j, [&](Maschera a) {
+          PerOgniG(esterne, p.h - j, [&](Maschera q) {
+            chi[static_cast<size_t>(gar.Indice(a | q))] ^= static_cast<int>(r) + 1;
+          });
+        });
+    }
+    DimenticaPerdite();
+  }
+  void DimenticaPerdite() {
+    const size_t celle = sviluppate.size() * static_cast<size_t>(p.n + 1);
+    perditeValide.assign(celle, 0);
+    perditaTenuta.resize(celle);
+    contaTenuta.resize(celle);
+    perZTenuta.resize(celle * static_cast<size_t>(p.n + 1));
+    perZContaTenuta.resize(celle * static_cast<size_t>(p.n + 1));
+  }
+  // Perdite(rs, x, ...) from what is kept: perZ and perZConta point at n + 1 counts.
+  void PerditeTenute(int rs, int x, long long& perdita, const long long*& perZ, long long& conta,
+                     const long long*& perZConta) {
+    const size_t c =
+        static_cast<size_t>(rs) * static_cast<size_t>(p.n + 1) + static_cast<size_t>(x);
+    const size_t z0 = c * static_cast<size_t>(p.n + 1);
+    if (!perditeValide[c]) {
+      Perdite(rs, x, perditaTenuta[c], zTemp, contaTenuta[c], zContaTemp);
+      std::copy(zTemp.begin(), zTemp.end(), perZTenuta.begin() + static_cast<std::ptrdiff_t>(z0));
+      std::copy(zContaTemp.begin(), zContaTemp.end(),
+                perZContaTenuta.begin() + static_cast<std::ptrdiff_t>(z0));
+      perditeValide[c] = 1;
+    }
+    perdita = perditaTenuta[c];
+    conta = contaTenuta[c];
+    perZ = perZTenuta.data() + z0;
+    perZConta = perZContaTenuta.data() + z0;
+  }
+
+  // What a move gains, from the uncovered sets (the tabu search sums it for all moves of a row at
+  // once).
+  long long Guadagno(int rs, int x, int y, bool pesate) const {
     const Maschera mr = sviluppate[static_cast<size_t>(rs)];
     long long guadagno = 0;
-    for (int t : tra ? *tra : scoperti) {
+    for (int t : scoperti) {
       const Maschera mt = p.bersagli[static_cast<size_t>(t)];
       if (Dentro(mt, y) && !Dentro(mt, x) && Conta(mt & mr) == p.g - 1)
         guadagno += pesate ? pesi[static_cast<size_t>(t)] : 1;
@@ -560,9 +618,12 @@ struct Ricottura {
     // in index order, so the list of uncovered sets evolves the same whatever the enumeration
     std::sort(perse.begin(), perse.end());
     std::sort(prese.begin(), prese.end());
-    for (int t : perse) Segna(t, -1);
-    for (int t : prese) Segna(t, +1);
+    for (int t : perse) Segna(t, -1, rs);
+    for (int t : prese) Segna(t, +1, rs);
     sviluppate[rs] = (sviluppate[rs] & ~bx) | by;
+    if (tieniPerdite)
+      std::fill_n(perditeValide.begin() + static_cast<std::ptrdiff_t>(rs) * (p.n + 1), p.n + 1,
+                  uint8_t{0});
   }
 
   // The whole orbit moves; exact delta by applying and undoing when the group is on.
@@ -731,6 +792,31 @@ struct Ricottura {
         if (libero) dopo.push_back(qui[j]);
       }
       Estendi(con, l + 1, restano - 1, conta, out);
+    }
+  }
+
+  std::vector<int> chi;  // see tieniPerdite
+  std::vector<uint8_t> perditeValide;
+  std::vector<long long> perditaTenuta, contaTenuta, perZTenuta, perZContaTenuta, zTemp, zContaTemp;
+
+  // Set t, which row r alone holds, enters (verso +1) or leaves (-1) the kept losses of r: it
+  // counts for each position x of r in it when r holds exactly g of it (a set the row holds more
+  // of stays held when one position leaves).
+  void Tieni(int r, int t, int verso) {
+    const Maschera mr = sviluppate[static_cast<size_t>(r)], mt = p.bersagli[static_cast<size_t>(t)];
+    if (Conta(mr & mt) != p.g) return;
+    const long long w = pesi[static_cast<size_t>(t)] * verso;
+    const size_t riga = static_cast<size_t>(r) * static_cast<size_t>(p.n + 1);
+    for (Maschera xs = mr & mt; xs; xs &= xs - 1) {
+      const size_t c = riga + static_cast<size_t>(Primo(xs));
+      if (!perditeValide[c]) continue;
+      perditaTenuta[c] += w;
+      contaTenuta[c] += verso;
+      const size_t z0 = c * static_cast<size_t>(p.n + 1);
+      for (Maschera z = mt & ~mr; z; z &= z - 1) {
+        perZTenuta[z0 + static_cast<size_t>(Primo(z))] += w;
+        perZContaTenuta[z0 + static_cast<size_t>(Primo(z))] += verso;
+      }
     }
   }
 
@@ -935,7 +1021,31 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
     return d;
   };
   const bool divise = s.PerditeDivise();
-  std::vector<long long> perZ, perZConta;
+  if (divise) {
+    s.tieniPerdite = true;
+    s.AvviaPerdite();
+  }
+  const long long *perZ = nullptr, *perZConta = nullptr;
+  // per y, and per x and y, the weight and count of the sets the row at hand is one short of
+  std::vector<long long> perY(larghezza), perYConta(larghezza), perXY(larghezza * larghezza),
+      perXYConta(larghezza * larghezza);
+  // adds the sets tra (segno 1), or clears what they added (0)
+  auto Guadagni = [&](const std::vector<int>& tra, Maschera mr, Maschera entrano, int segno) {
+    for (int t : tra) {
+      const Maschera mt = p.bersagli[static_cast<size_t>(t)];
+      const long long w = s.pesi[static_cast<size_t>(t)];
+      for (Maschera ys = mt & entrano; ys; ys &= ys - 1) {
+        const size_t y = static_cast<size_t>(Primo(ys));
+        perY[y] = segno ? perY[y] + w : 0;
+        perYConta[y] = segno ? perYConta[y] + 1 : 0;
+        for (Maschera xs = mt & mr; xs; xs &= xs - 1) {
+          const size_t c = static_cast<size_t>(Primo(xs)) * larghezza + y;
+          perXY[c] = segno ? perXY[c] + w : 0;
+          perXYConta[c] = segno ? perXYConta[c] + 1 : 0;
+        }
+      }
+    }
+  };
   std::vector<int> vicini;  // the uncovered sets the row at hand is one short of
   if (traccia) std::fprintf(stderr, "inizio: %zu scoperti\n", e.migliore);
   const auto inizio = std::chrono::steady_clock::now();
@@ -954,24 +1064,36 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
       const Maschera mr = s.sviluppate[static_cast<size_t>(rs)];
       if (Conta(mr & mt) != gt - 1) continue;
       if (divise) {
+        // the sets a move toward bt can gain: one short of the row, through a position it lacks
+        const Maschera entrano = mt & ~mr;
         vicini.clear();
-        for (int t : s.scoperti)
-          if (Conta(mr & p.bersagli[static_cast<size_t>(t)]) == p.g - 1) vicini.push_back(t);
+        for (int t : s.scoperti) {
+          const Maschera m = p.bersagli[static_cast<size_t>(t)];
+          if ((m & entrano) && Conta(mr & m) == p.g - 1) vicini.push_back(t);
+        }
+        // what each of those moves gains, for all of them at once: a set is gained by y coming
+        // in unless x was in it
+        Guadagni(vicini, mr, entrano, 1);
       }
       for (Maschera xs = mr & ~mt; xs; xs &= xs - 1) {
         const int x = Primo(xs);
         long long perdita = 0, perditaConta = 0;
-        if (divise) s.Perdite(rs, x, perdita, perZ, perditaConta, perZConta);
+        if (divise) s.PerditeTenute(rs, x, perdita, perZ, perditaConta, perZConta);
         for (Maschera ys = mt & ~mr; ys; ys &= ys - 1) {
           const int y = Primo(ys);
           const long long d =
-              divise ? perdita - perZ[static_cast<size_t>(y)] - s.Guadagno(rs, x, y, true, &vicini)
+              divise ? perdita - perZ[y] -
+                           (perY[y] -
+                            perXY[static_cast<size_t>(x) * larghezza + static_cast<size_t>(y)])
                      : s.DeltaUna(rs, x, y);
           if (scelta >= 0 && d > migliore) continue;
           if (vietata[static_cast<size_t>(rs) * larghezza + static_cast<size_t>(y)] > passo) {
-            const long long conta = divise ? perditaConta - perZConta[static_cast<size_t>(y)] -
-                                                 s.Guadagno(rs, x, y, false, &vicini)
-                                           : Scoperte(rs, x, y);
+            const long long conta =
+                divise
+                    ? perditaConta - perZConta[y] -
+                          (perYConta[y] -
+                           perXYConta[static_cast<size_t>(x) * larghezza + static_cast<size_t>(y)])
+                    : Scoperte(rs, x, y);
             if (static_cast<long long>(s.scoperti.size()) + conta >=
                 static_cast<long long>(e.migliore))
               continue;
@@ -983,6 +1105,7 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
           }
         }
       }
+      if (divise) Guadagni(vicini, mr, mt & ~mr, 0);
     }
     if (scelta < 0) {
       // every move toward the set is tabu, or no row is one short of it: a random row moves
@@ -1000,8 +1123,10 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
     if (migliore >= 0) {
       bool troppo = false;
       for (int t : s.scoperti) troppo = ++s.pesi[static_cast<size_t>(t)] > (1 << 20) || troppo;
-      if (troppo)
+      if (troppo) {
         for (long long& w : s.pesi) w = (w + 1) / 2;
+        if (divise) s.DimenticaPerdite();
+      }
     }
     s.Scambia(scelta, sx, sy);
     vietata[static_cast<size_t>(scelta) * larghezza + static_cast<size_t>(sx)] =
@@ -1010,6 +1135,7 @@ inline EsitoRicottura Tabu(Ricottura& s, std::mt19937_64& rng, long long passi, 
     TieniIlMigliore(s, e, passo, ultimoMiglioramento, ripristino, traccia);
   }
   e.passi = passo;
+  s.tieniPerdite = false;
   return e;
 }
 

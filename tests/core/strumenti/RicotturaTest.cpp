@@ -336,7 +336,8 @@ TEST(Ricottura, OgniNuovaMiglioreConsegnata) {
 
 // The tabu search's split of a move (what x's leaving loses whatever comes in, then per y what a
 // look at the uncovered sets gains) must weigh every move as the general delta does, with weights
-// and with each set at one, as the rows move.
+// and with each set at one, as the rows move; the losses it keeps from move to move must be those
+// summed afresh, also as uncovered sets gain weight, after the weights halve and after a restart.
 TEST(Ricottura, PerditeDiviseComeIlDelta) {
   const Caso casi[] = {{12, 6, 3, 4, 6, {}, {}},
                        {12, 6, 3, 3, 9, {}, {}},
@@ -350,13 +351,33 @@ TEST(Ricottura, PerditeDiviseComeIlDelta) {
     s.Completa(rng);
     s.pesi.resize(p.bersagli.size());
     for (long long& w : s.pesi) w = 1 + static_cast<long long>(rng() % 5);
+    s.tieniPerdite = true;
     s.Inizia();
     ASSERT_TRUE(s.PerditeDivise());
     std::vector<long long> perZ, perZConta;
     for (int passo = 0; passo < 300; ++passo) {
+      if (passo % 7 == 0)
+        for (int t : s.scoperti) ++s.pesi[static_cast<size_t>(t)];
+      if (passo == 150) {
+        for (long long& w : s.pesi) w = (w + 1) / 2;
+        s.DimenticaPerdite();
+      }
+      if (passo == 220) s.Inizia();
       const int r = static_cast<int>(rng() % static_cast<unsigned>(p.b));
       const Riga& riga = s.righe[static_cast<size_t>(r)];
       const int x = riga[rng() % riga.size()];
+      // the kept losses of a few rows, read before and after moves elsewhere
+      for (int q = 0; q < p.b; q += 3)
+        for (int z : s.righe[static_cast<size_t>(q)]) {
+          long long perdita = 0, conta = 0, tenuta = 0, tenutaConta = 0;
+          const long long *zTenute = nullptr, *zContaTenute = nullptr;
+          s.Perdite(q, z, perdita, perZ, conta, perZConta);
+          s.PerditeTenute(q, z, tenuta, zTenute, tenutaConta, zContaTenute);
+          ASSERT_EQ(tenuta, perdita);
+          ASSERT_EQ(tenutaConta, conta);
+          ASSERT_TRUE(std::equal(perZ.begin(), perZ.end(), zTenute));
+          ASSERT_TRUE(std::equal(perZConta.begin(), perZConta.end(), zContaTenute));
+        }
       const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
       if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
       long long perdita = 0, conta = 0;
